@@ -1,0 +1,67 @@
+#include "app/options.h"
+
+#include <charconv>
+
+namespace app {
+namespace {
+
+bool parseCount(const std::string& text, std::uint64_t& out) {
+  if (text.empty() || text[0] == '-' || text[0] == '+') return false;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+const char* usage() {
+  return "usage: huoyan [options]\n"
+         "  --headless         run without a window, at a fixed 1/60 s per frame\n"
+         "  --frames N         stop after N frames\n"
+         "  --scene NAME       start in scene NAME instead of the first one\n"
+         "  --seed N           seed every random draw with N\n"
+         "  --data-dir DIR     keep the save file under DIR instead of the per-user data folder\n"
+         "  --help             show this text\n";
+}
+
+ParseResult parseOptions(const std::vector<std::string>& args) {
+  ParseResult r;
+  auto fail = [&r](std::string why) {
+    r.error = std::move(why);
+    return r;
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) return false;
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      r.options.help = true;
+    } else if (a == "--headless") {
+      r.options.headless = true;
+    } else if (a == "--frames") {
+      std::uint64_t n = 0;
+      if (!value(v)) return fail("--frames needs a number");
+      if (!parseCount(v, n)) return fail("--frames wants a whole number of frames, not \"" + v + "\"");
+      r.options.frames = n;
+    } else if (a == "--seed") {
+      std::uint64_t n = 0;
+      if (!value(v)) return fail("--seed needs a number");
+      if (!parseCount(v, n)) return fail("--seed wants a non-negative whole number, not \"" + v + "\"");
+      r.options.seed = n;
+    } else if (a == "--scene") {
+      if (!value(v) || v.empty()) return fail("--scene needs a scene name");
+      r.options.scene = v;
+    } else if (a == "--data-dir") {
+      if (!value(v) || v.empty()) return fail("--data-dir needs a folder");
+      r.options.dataDir = v;
+    } else {
+      return fail("unknown option \"" + a + "\"");
+    }
+  }
+  return r;
+}
+
+}  // namespace app

@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  std::optional<std::uint64_t> frames;
+  std::optional<std::string> scene;
+  std::optional<std::uint64_t> seed;
+  std::optional<std::string> dataDir;
+  bool help = false;
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // empty when the command line was good
+};
+
+ParseResult parseOptions(const std::vector<std::string>& args);
+const char* usage();
+
+}  // namespace app

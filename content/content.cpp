@@ -1,0 +1,12 @@
+#include "content/content.h"
+
+#include "content/parts.h"
+
+namespace content {
+
+void registerAll(eng::World& world) {
+  // Records and templates before scenes; the first scene registered opens the game.
+  registerShellScenes(world);
+}
+
+}  // namespace content

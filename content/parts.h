@@ -1,0 +1,11 @@
+#pragma once
+// The registration functions of each content file, called in order by registerAll.
+namespace eng {
+class World;
+}
+
+namespace content {
+
+void registerShellScenes(eng::World& world);  // content/scenes/shell.cpp
+
+}  // namespace content

@@ -1,0 +1,160 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/scene/entity.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/service.h"
+
+namespace eng {
+
+class Assets;
+class SceneRegistry;
+
+// The scene and its services. step() runs one frame in this order:
+//   1 input   2 start steps   3 physics (fixed 0.02 s of scaled time)   4 update   5 particles
+//   6 animation   7 lateUpdate   8 render (skipped headless)   9 destruction, then a pending scene load.
+class World final : public EntityOwner {
+ public:
+  World();
+  ~World() override;
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  void step(float unscaledDt);
+
+  // --- entities
+  Entity& create(std::string name = "GameObject", Entity* parent = nullptr);
+  // Copies of a template or of a scene entity; the root is named "name(Clone)". A null source is logged and
+  // gives null.
+  Entity* instantiate(const Entity* source);
+  Entity* instantiate(const Entity* source, Vec3 position, Quat rotation);
+  Entity* instantiate(const Entity* source, Entity& parent);
+  Entity* instantiate(const Ref<Entity>& source) { return instantiate(source.get()); }
+  Entity* instantiate(const Ref<Entity>& source, Vec3 p, Quat r) { return instantiate(source.get(), p, r); }
+  Entity* instantiate(const Ref<Entity>& source, Entity& parent) { return instantiate(source.get(), parent); }
+  // Marks the entity and its children; they go at the end of the frame.
+  void destroy(Entity& entity);
+  void destroy(Component& component);
+
+  // First-created active entity with that name (a marked one counts until it is gone), or null.
+  Entity* find(std::string_view name) const;
+  std::vector<Entity*> findWithTag(std::string_view tag) const;
+  Entity* findFirstWithTag(std::string_view tag) const;
+  std::size_t entityCount() const { return liveEntities_; }
+
+  // Every active, enabled, started component, in creation order.
+  template <class F>
+  void forEachActiveComponent(F&& fn) {
+    for (std::size_t i = 0, n = components_.size(); i < n; ++i) {
+      Component* c = components_[i];
+      if (c && c->started_ && c->isActiveAndEnabled()) fn(*c);
+    }
+  }
+
+  // --- scenes
+  // Replaces the scene at the end of the frame (at once when no frame is running). Unknown names are
+  // logged and ignored.
+  void loadScene(std::string_view name);
+  const std::string& sceneName() const { return sceneName_; }
+  bool sceneLoadPending() const { return !pendingScene_.empty(); }
+
+  // --- services
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  Random& random() { return random_; }
+  Log& log() { return log_; }
+  Assets& assets() { return *assets_; }
+  SceneRegistry& scenes() { return *scenes_; }
+  const LocalClock& clock() const { return *clock_; }
+  void setClock(std::unique_ptr<LocalClock> clock) { clock_ = std::move(clock); }
+  const std::string& dataDir() const { return dataDir_; }
+  void setDataDir(std::string dir) { dataDir_ = std::move(dir); }
+  bool renderEnabled() const { return renderEnabled_; }
+  void setRenderEnabled(bool on) { renderEnabled_ = on; }
+  bool frameRunning() const { return inFrame_; }
+  // The game asks the app to close; the main loop ends after the current frame.
+  void requestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  template <class S>
+  S& service() {
+    auto it = serviceIndex_.find(typeid(S));
+    if (it != serviceIndex_.end()) return static_cast<S&>(*services_[it->second]);
+    services_.push_back(std::make_unique<S>(*this));
+    serviceIndex_[typeid(S)] = services_.size() - 1;
+    return static_cast<S&>(*services_.back());
+  }
+  template <class S>
+  S* findService() const {
+    auto it = serviceIndex_.find(typeid(S));
+    return it == serviceIndex_.end() ? nullptr : static_cast<S*>(services_[it->second].get());
+  }
+  // Reported by the window layer: the app lost or regained focus (minimised, hidden).
+  void setFocused(bool focused);
+  bool focused() const { return focused_; }
+
+  // EntityOwner
+  Entity& createEntity(std::string name, Entity* parent) override { return create(std::move(name), parent); }
+  void componentAdded(Component& c) override;
+  void nameChanged(Entity& e, const std::string& oldName) override;
+  void tagChanged(Entity& e, const std::string& oldTag) override;
+  void activeChanged(Entity& e) override;
+  World* world() override { return this; }
+
+ private:
+  struct Index {
+    std::unordered_map<std::string, std::vector<Entity*>> map;
+    void add(const std::string& key, Entity* e);
+    void remove(const std::string& key, Entity* e);
+  };
+
+  void runStarts();
+  void runPhysics(float dt);
+  void flushDestroyed();
+  void destroyNow(Entity& e);
+  void unloadScene();
+  void applyPendingScene();
+  Entity* cloneTree(const Entity& source, Entity* parent);
+  Entity& createWithId(std::string name, Entity* parent, ObjectId reserved);
+  void refreshEnabled(Entity& e);
+
+  Time time_;
+  Random random_;
+  Log log_;
+  std::unique_ptr<Assets> assets_;
+  std::unique_ptr<SceneRegistry> scenes_;
+  std::unique_ptr<LocalClock> clock_;
+  std::string dataDir_;
+  bool renderEnabled_ = false;
+  bool inFrame_ = false;
+  bool focused_ = true;
+  bool quitRequested_ = false;
+  float physicsAccumulator_ = 0.0f;
+
+  std::unordered_map<std::uint64_t, std::unique_ptr<Entity>> entities_;  // by id key
+  std::size_t liveEntities_ = 0;
+  std::uint64_t nextSerial_ = 1;
+  std::vector<Component*> components_;  // creation order; null where one was destroyed
+  bool componentsHaveHoles_ = false;
+  std::vector<Ref<Component>> pendingStart_;
+  std::vector<Ref<Entity>> pendingDestroy_;
+  std::vector<Ref<Component>> pendingComponentDestroy_;
+  Index names_, tags_;
+  std::string sceneName_;
+  std::string pendingScene_;
+
+  std::vector<std::unique_ptr<Service>> services_;
+  std::unordered_map<std::type_index, std::size_t> serviceIndex_;
+};
+
+}  // namespace eng
