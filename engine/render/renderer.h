@@ -23,6 +23,7 @@ class RenderContext {
 class Renderer : public Component {
  public:
   int sortingOrder = 0;
+  Color color;  // tint; animations and effects fade it
   Material material;
   bool visible = true;  // a hidden renderer keeps its state but draws nothing
 
