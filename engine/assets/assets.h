@@ -55,11 +55,11 @@ class Assets {
 
   template <class T>
   void addRecord(std::string path, std::function<std::unique_ptr<T>(World&)> factory) {
-    factories_[std::move(path)] =
-        Factory{typeid(T), [f = std::move(factory)](World& w) -> std::shared_ptr<void> {
-                  std::unique_ptr<T> made = f(w);
-                  return std::shared_ptr<void>(std::shared_ptr<T>(std::move(made)));
-                }};
+    factories_.insert_or_assign(
+        std::move(path), Factory{typeid(T), [f = std::move(factory)](World& w) -> std::shared_ptr<void> {
+                           std::unique_ptr<T> made = f(w);
+                           return std::shared_ptr<void>(std::shared_ptr<T>(std::move(made)));
+                         }});
   }
   // The record at path, or null with one logged error (unknown path, or a record of another type).
   template <class T>

@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "app/options.h"
+
+namespace {
+
+TEST(Options, GoodCommandLines) {
+  auto r = app::parseOptions({"--headless", "--frames", "600", "--seed", "3", "--scene", "stage1", "--data-dir", "/tmp/x"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_TRUE(r.options.headless);
+  EXPECT_EQ(r.options.frames, 600u);
+  EXPECT_EQ(r.options.seed, 3u);
+  EXPECT_EQ(r.options.scene, "stage1");
+  EXPECT_EQ(r.options.dataDir, "/tmp/x");
+  EXPECT_TRUE(app::parseOptions({"--help"}).options.help);
+  EXPECT_EQ(app::parseOptions({}).error, "");
+}
+
+TEST(Options, BadCommandLinesSayWhy) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* fragment;
+  };
+  const Case cases[] = {
+      {{"--bogus"}, "unknown option"},      {{"--frames"}, "--frames needs"},
+      {{"--frames", "ten"}, "whole number"}, {{"--frames", "-5"}, "whole number"},
+      {{"--frames", "5x"}, "whole number"},  {{"--seed", "1.5"}, "--seed"},
+      {{"--scene"}, "--scene needs"},        {{"--data-dir"}, "--data-dir needs"},
+      {{"stray"}, "unknown option"},
+  };
+  for (auto& c : cases) {
+    auto r = app::parseOptions(c.args);
+    EXPECT_NE(r.error.find(c.fragment), std::string::npos) << c.args[0] << " -> " << r.error;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <thread>
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+
+namespace {
+
+TEST(Random, IntegerRangeCoversItsBoundsExactly) {
+  struct Case {
+    int a, b, lo, hi;
+  };
+  // (a, b) gives a to b - 1; with a > b it gives b + 1 to a; equal bounds give that bound.
+  const Case cases[] = {{0, 3, 0, 2}, {5, 6, 5, 5}, {3, 0, 1, 3}, {-2, 2, -2, 1}, {4, 4, 4, 4}, {0, 1, 0, 0}};
+  eng::Random r(42);
+  for (auto& c : cases) {
+    std::set<int> seen;
+    for (int i = 0; i < 2000; ++i) seen.insert(r.range(c.a, c.b));
+    EXPECT_EQ(*seen.begin(), c.lo) << c.a << "," << c.b;
+    EXPECT_EQ(*seen.rbegin(), c.hi) << c.a << "," << c.b;
+    EXPECT_EQ(int(seen.size()), c.hi - c.lo + 1) << c.a << "," << c.b;
+  }
+}
+
+TEST(Random, FloatRangeStaysInsideBothEnds) {
+  eng::Random r(7);
+  struct Case {
+    float a, b;
+  };
+  const Case cases[] = {{0.0f, 1.0f}, {-3.0f, 3.0f}, {5.0f, 2.0f}, {1.5f, 1.5f}};
+  for (auto& c : cases) {
+    float lo = std::min(c.a, c.b), hi = std::max(c.a, c.b), min = hi, max = lo;
+    for (int i = 0; i < 20000; ++i) {
+      float v = r.range(c.a, c.b);
+      ASSERT_GE(v, lo);
+      ASSERT_LE(v, hi);
+      min = std::min(min, v);
+      max = std::max(max, v);
+    }
+    EXPECT_LT(min - lo, (hi - lo) * 0.01f + 1e-6f);
+    EXPECT_LT(hi - max, (hi - lo) * 0.01f + 1e-6f);
+  }
+}
+
+TEST(Random, SameSeedSameSequence) {
+  eng::Random a(99), b(99), c(100);
+  bool differs = false;
+  for (int i = 0; i < 100; ++i) {
+    int x = a.range(0, 1000);
+    EXPECT_EQ(x, b.range(0, 1000));
+    differs = differs || x != c.range(0, 1000);
+  }
+  EXPECT_TRUE(differs);
+}
+
+TEST(Log, SubscribersGetLinesOnTheMainThreadWithTraces) {
+  eng::Log log;
+  log.setEcho(false);
+  std::vector<eng::LogEntry> got;
+  std::thread::id main = std::this_thread::get_id();
+  bool allOnMain = true;
+  int token = log.subscribe([&](const eng::LogEntry& e) {
+    got.push_back(e);
+    allOnMain = allOnMain && std::this_thread::get_id() == main;
+  });
+  log.info("loading");
+  log.error("SAVE: broken");
+  std::thread([&] { log.warning("from a worker"); }).join();
+  EXPECT_EQ(got.size(), 2u);  // the worker's line waits for the pump
+  log.pump();
+  ASSERT_EQ(got.size(), 3u);
+  EXPECT_TRUE(allOnMain);
+  EXPECT_EQ(got[0].kind, eng::LogKind::Info);
+  EXPECT_TRUE(got[0].stackTrace.empty());
+  EXPECT_EQ(got[1].kind, eng::LogKind::Error);
+  EXPECT_FALSE(got[1].stackTrace.empty());
+  EXPECT_EQ(got[2].message, "from a worker");
+  log.unsubscribe(token);
+  log.info("after");
+  EXPECT_EQ(got.size(), 3u);
+}
+
+TEST(LocalClock, FixedClockSaysWhatItIsTold) {
+  eng::FixedClock clock({2026, 2, 28, 23, 59, 0});
+  EXPECT_EQ(clock.now().day, 28);
+  clock.set({2026, 3, 1, 0, 0, 0});
+  EXPECT_EQ(clock.now().month, 3);
+  eng::LocalDateTime t = eng::SystemClock().now();
+  EXPECT_GE(t.year, 2024);
+  EXPECT_TRUE(t.month >= 1 && t.month <= 12 && t.hour >= 0 && t.hour <= 23);
+}
+
+}  // namespace
