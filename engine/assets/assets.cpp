@@ -29,9 +29,15 @@ Entity* TemplateStore::get(std::string_view path) {
   // The root's name is the last part of the path, as a prefab is named after its file.
   auto slash = key.rfind('/');
   Entity& root = make(slash == std::string::npos ? key : key.substr(slash + 1));
-  built_[key] = &root;  // before building, so a builder that refers to itself gets the root
+  auto [slot, added] = built_.emplace(key, &root);  // before building, so a builder that refers to itself gets the root
+  paths_[&root] = &slot->first;
   b->second(root);
   return &root;
+}
+
+std::string_view TemplateStore::pathOf(const Entity* root) const {
+  auto it = paths_.find(root);
+  return it == paths_.end() ? std::string_view() : std::string_view(*it->second);
 }
 
 Entity& TemplateStore::make(std::string name) { return createEntity(std::move(name), nullptr); }

@@ -34,6 +34,8 @@ class TemplateStore final : public EntityOwner {
   // The template's root; null (and one logged error) when no template has that path.
   Entity* get(std::string_view path);
   Ref<Entity> ref(std::string_view path) { return Ref<Entity>(get(path)); }
+  // The path a template root was built from; empty for any other entity (saved references name it).
+  std::string_view pathOf(const Entity* root) const;
   // A template made on the spot, with no path (tests, one-off prototypes).
   Entity& make(std::string name);
 
@@ -43,6 +45,7 @@ class TemplateStore final : public EntityOwner {
   World& world_;
   std::unordered_map<std::string, Builder> builders_;
   std::unordered_map<std::string, Entity*> built_;
+  std::unordered_map<const Entity*, const std::string*> paths_;  // keys of built_, which never move
   std::vector<std::unique_ptr<Entity>> owned_;
   std::uint64_t nextSerial_ = 1;
 };
