@@ -1,4 +1,6 @@
 #pragma once
+#include <string_view>
+
 #include "engine/assets/assets.h"
 #include "engine/core/color.h"
 #include "engine/core/math.h"
@@ -6,6 +8,15 @@
 #include "engine/scene/component.h"
 
 namespace eng {
+
+// World-space text (damage numbers, labels over the arena). Lengths in world units.
+struct WorldTextStyle {
+  float size = 0.5f;  // line height
+  Color color;
+  float outline = 0.04f;  // dark rim; 0 = none
+  Color outlineColor = Color::hex(0x000000, 0.9f);
+  int align = 0;  // -1 left of the origin, 0 centred on it, 1 right of it
+};
 
 // What a renderer component may draw with, in world units through the world camera. The SDL backend and its
 // null twin implement it; renderers never touch SDL themselves.
@@ -17,6 +28,11 @@ class RenderContext {
   virtual void drawSprite(SpriteRef sprite, const Mat4& model, Vec2 size, Color color, const Material& material) = 0;
   // A straight band of `width` world units from a to b.
   virtual void drawLine(Vec3 a, Vec3 b, float width, Color color, const Material& material) = 0;
+  // The same band with a sprite stretched along it (beams, lightning): the sprite's x runs from a to b.
+  virtual void drawTexturedLine(SpriteRef sprite, Vec3 a, Vec3 b, float width, Color color,
+                                const Material& material) = 0;
+  // One line of UTF-8 text at the origin of `model`, centred vertically on it.
+  virtual void drawText(std::string_view utf8, const Mat4& model, const WorldTextStyle& style) = 0;
 };
 
 // Base of everything the world camera draws. Drawn by sortingOrder, then by creation order.
