@@ -154,7 +154,7 @@ void World::setFocused(bool focused) {
 }
 
 Entity* World::find(std::string_view name) const {
-  auto it = names_.map.find(std::string(name));
+  auto it = names_.map.find(name);
   if (it == names_.map.end()) return nullptr;
   for (Entity* e : it->second)
     if (e->activeInHierarchy()) return e;
@@ -163,15 +163,20 @@ Entity* World::find(std::string_view name) const {
 
 std::vector<Entity*> World::findWithTag(std::string_view tag) const {
   std::vector<Entity*> out;
-  auto it = tags_.map.find(std::string(tag));
-  if (it == tags_.map.end()) return out;
-  for (Entity* e : it->second)
-    if (e->activeInHierarchy()) out.push_back(e);
+  findWithTag(tag, out);
   return out;
 }
 
+void World::findWithTag(std::string_view tag, std::vector<Entity*>& out) const {
+  out.clear();
+  auto it = tags_.map.find(tag);
+  if (it == tags_.map.end()) return;
+  for (Entity* e : it->second)
+    if (e->activeInHierarchy()) out.push_back(e);
+}
+
 Entity* World::findFirstWithTag(std::string_view tag) const {
-  auto it = tags_.map.find(std::string(tag));
+  auto it = tags_.map.find(tag);
   if (it == tags_.map.end()) return nullptr;
   for (Entity* e : it->second)
     if (e->activeInHierarchy()) return e;

@@ -49,6 +49,8 @@ class World final : public EntityOwner {
   // First-created active entity with that name (a marked one counts until it is gone), or null.
   Entity* find(std::string_view name) const;
   std::vector<Entity*> findWithTag(std::string_view tag) const;
+  // The same into a caller's buffer (cleared first), so a per-frame query allocates nothing.
+  void findWithTag(std::string_view tag, std::vector<Entity*>& out) const;
   Entity* findFirstWithTag(std::string_view tag) const;
   std::size_t entityCount() const { return liveEntities_; }
 
@@ -112,8 +114,13 @@ class World final : public EntityOwner {
   World* world() override { return this; }
 
  private:
+  struct StringHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
   struct Index {
-    std::unordered_map<std::string, std::vector<Entity*>> map;
+    // Looked up by string_view without building a string: find() runs many times a frame.
+    std::unordered_map<std::string, std::vector<Entity*>, StringHash, std::equal_to<>> map;
     void add(const std::string& key, Entity* e);
     void remove(const std::string& key, Entity* e);
   };

@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/transform.h"
+
+namespace game {
+
+// The monster registry on the entity "guai_arr": finds the live monsters by tag, keeps them sorted by
+// distance from the hero (farthest first, nearest last) and answers the nearest-monster query.
+struct guai_arr : eng::ComponentOf<guai_arr> {
+  std::vector<eng::Ref<eng::Entity>> s;
+  eng::Ref<eng::Entity> aaa;
+  eng::Ref<eng::Entity> tr;  // whose transform the last query returned
+  std::int32_t num = 1;
+  std::int32_t start = -5;
+
+  // Rebuilds and sorts s, aims the registry's own entity from the source at the target, and returns the
+  // target's transform (the registry's own when there is no monster).
+  eng::Transform* ssccz();
+  void update() override { ssccz(); }
+
+  // The k-th nearest live monster of the last query (1 = nearest), or null.
+  eng::Entity* nearest(int k = 1) const;
+
+ private:
+  std::vector<eng::Entity*> found_;
+  std::vector<std::pair<float, eng::Entity*>> byDistance_;
+};
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+
+namespace game {
+
+// The spawner: one monster at a time near the arena's edges around the hero, faster minute by minute,
+// never while 150 or more are alive.
+struct inst : eng::ComponentOf<inst> {
+  eng::Ref<eng::Entity> g;    // monster template
+  eng::Ref<eng::Entity> ass;  // carries the stage clock
+  float times = 0.5f;         // set in the scene as the base interval T
+  float time = 0;
+  float times1 = 0, times2 = 0, times3 = 0, times4 = 0, times5 = 0, times6 = 0, times7 = 0, times8 = 0, times9 = 0;
+  std::int32_t guai_arr = 0;
+
+  static constexpr int kCap = 150;
+
+  void start() override;
+  void update() override;
+};
+
+// Periodic emitter: a copy of g at its own place every `times` seconds.
+struct inss : eng::ComponentOf<inss> {
+  eng::Ref<eng::Entity> g;
+  float times = 0.99f;
+  float time = 0;
+  void update() override;
+};
+
+// Group spawn point: 数量 + 1 copies of tx at its place about every 时间 seconds.
+struct chusheng : eng::ComponentOf<chusheng> {
+  float 时间 = 5;
+  float time = 0;
+  std::int32_t 数量 = 0;
+  eng::Ref<eng::Entity> tx;
+  void update() override;
+};
+
+}  // namespace game
