@@ -6,6 +6,7 @@ namespace content {
 
 void registerAll(eng::World& world) {
   // Records and templates before scenes; the first scene registered opens the game.
+  registerRecords(world);
   registerShellScenes(world);
 }
 

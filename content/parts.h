@@ -6,6 +6,7 @@ class World;
 
 namespace content {
 
+void registerRecords(eng::World& world);      // content/records.cpp
 void registerShellScenes(eng::World& world);  // content/scenes/shell.cpp
 
 }  // namespace content
