@@ -1,0 +1,317 @@
+#include "engine/anim/animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/entity.h"
+#include "engine/scene/world.h"
+
+namespace eng {
+
+// ---------------------------------------------------------------- runtime set-up
+
+bool Animator::prepare() const {
+  if (!controller) return false;
+  if (rt_.controller == controller) return true;
+  // A new controller (the first frame, or content swapped it): start over with its defaults.
+  Runtime& r = rt_;
+  r.controller = controller;
+  r.values.clear();
+  for (const AnimatorParameter& p : controller->parameters())
+    r.values.push_back(Value{p.defaultFloat, p.defaultInt, p.defaultBool});
+  r.pose.clear();
+  r.state = controller->states().empty() ? -1 : controller->defaultState();
+  r.next = -1;
+  r.head = headAt(r.state, 0.0f);
+  r.fresh = true;
+  r.checkFrom = 0.0;
+  r.blending = false;
+  r.pendingPlay = -1;
+  for (const std::string& e : controller->errors()) warnOnce("controller: " + e);
+  return true;
+}
+
+void Animator::bindPose() {
+  if (!rt_.pose.bound()) rt_.pose.bind(entity(), rt_.controller->channels());
+}
+
+const AnimatorState* Animator::stateAt(int i) const {
+  const auto& states = rt_.controller->states();
+  return i >= 0 && i < static_cast<int>(states.size()) ? &states[static_cast<std::size_t>(i)] : nullptr;
+}
+
+Playhead Animator::headAt(int state, float normalized) const {
+  Playhead h;
+  const AnimatorState* s = state >= 0 ? stateAt(state) : nullptr;
+  if (!s) return h;
+  const AnimationClip* clip = s->clip.get();
+  float n = std::max(normalized, 0.0f);
+  if (clip && clip->loop() && clip->length() > 0.0f) {
+    h.pass = static_cast<int>(n);
+    h.time = (n - static_cast<float>(h.pass)) * clip->length();
+  } else {
+    h.time = n * unitLength(clip);
+  }
+  return h;
+}
+
+// ---------------------------------------------------------------- parameters
+
+int Animator::param(std::string_view name, ParamType want, bool alsoTrigger) const {
+  if (!prepare()) {
+    warnOnce("no animator controller");
+    return -1;
+  }
+  int i = rt_.controller->parameterIndex(name);
+  if (i < 0) {
+    warnOnce("no parameter \"" + std::string(name) + "\"");
+    return -1;
+  }
+  ParamType t = rt_.controller->parameters()[static_cast<std::size_t>(i)].type;
+  if (t != want && !(alsoTrigger && t == ParamType::Trigger)) {
+    warnOnce("parameter \"" + std::string(name) + "\" is a " + toString(t) + ", not a " + toString(want));
+    return -1;
+  }
+  return i;
+}
+
+void Animator::setBool(std::string_view name, bool v) {
+  if (int i = param(name, ParamType::Bool, true); i >= 0) rt_.values[static_cast<std::size_t>(i)].b = v;
+}
+void Animator::setInteger(std::string_view name, int v) {
+  if (int i = param(name, ParamType::Int); i >= 0) rt_.values[static_cast<std::size_t>(i)].i = v;
+}
+void Animator::setFloat(std::string_view name, float v) {
+  if (int i = param(name, ParamType::Float); i >= 0) rt_.values[static_cast<std::size_t>(i)].f = v;
+}
+void Animator::setTrigger(std::string_view name) {
+  if (int i = param(name, ParamType::Trigger); i >= 0) rt_.values[static_cast<std::size_t>(i)].b = true;
+}
+void Animator::resetTrigger(std::string_view name) {
+  if (int i = param(name, ParamType::Trigger); i >= 0) rt_.values[static_cast<std::size_t>(i)].b = false;
+}
+
+void Animator::setBool(int i, bool v) {
+  if (prepare() && i >= 0 && i < static_cast<int>(rt_.values.size())) rt_.values[static_cast<std::size_t>(i)].b = v;
+}
+void Animator::setInteger(int i, int v) {
+  if (prepare() && i >= 0 && i < static_cast<int>(rt_.values.size())) rt_.values[static_cast<std::size_t>(i)].i = v;
+}
+void Animator::setFloat(int i, float v) {
+  if (prepare() && i >= 0 && i < static_cast<int>(rt_.values.size())) rt_.values[static_cast<std::size_t>(i)].f = v;
+}
+
+bool Animator::getBool(std::string_view name) const {
+  int i = param(name, ParamType::Bool, true);
+  return i >= 0 && rt_.values[static_cast<std::size_t>(i)].b;
+}
+int Animator::getInteger(std::string_view name) const {
+  int i = param(name, ParamType::Int);
+  return i >= 0 ? rt_.values[static_cast<std::size_t>(i)].i : 0;
+}
+float Animator::getFloat(std::string_view name) const {
+  int i = param(name, ParamType::Float);
+  return i >= 0 ? rt_.values[static_cast<std::size_t>(i)].f : 0.0f;
+}
+
+// ---------------------------------------------------------------- states
+
+void Animator::play(std::string_view state, float normalizedTime) {
+  if (!prepare()) {
+    warnOnce("no animator controller");
+    return;
+  }
+  int i = rt_.controller->stateIndex(state);
+  if (i < 0) {
+    warnOnce("no state \"" + std::string(state) + "\"");
+    return;
+  }
+  rt_.pendingPlay = i;
+  rt_.pendingTime = normalizedTime;
+}
+
+std::string_view Animator::currentStateName() const {
+  if (!prepare()) return {};
+  const AnimatorState* s = stateAt(rt_.state);
+  return s ? std::string_view(s->name) : std::string_view{};
+}
+
+std::string_view Animator::nextStateName() const {
+  if (!prepare() || !rt_.blending) return {};
+  return stateAt(rt_.next)->name;
+}
+
+float Animator::normalizedTime() const {
+  if (!prepare() || rt_.state < 0) return 0.0f;
+  return static_cast<float>(eng::normalizedTime(rt_.head, stateAt(rt_.state)->clip.get()));
+}
+
+void Animator::enter(int state, float normalized) {
+  rt_.state = state;
+  rt_.head = headAt(state, normalized);
+  rt_.fresh = true;
+  rt_.checkFrom = eng::normalizedTime(rt_.head, stateAt(state)->clip.get());
+  rt_.blending = false;
+  rt_.next = -1;
+}
+
+// ---------------------------------------------------------------- transitions
+
+bool Animator::holds(const AnimatorTransition& t) const {
+  const auto& params = rt_.controller->parameters();
+  for (const Condition& c : t.conditions) {
+    const Value& v = rt_.values[static_cast<std::size_t>(c.parameter)];
+    bool isInt = params[static_cast<std::size_t>(c.parameter)].type == ParamType::Int;
+    bool ok = false;
+    switch (c.mode) {
+      case Cond::If: ok = v.b; break;
+      case Cond::IfNot: ok = !v.b; break;
+      case Cond::Greater: ok = isInt ? static_cast<float>(v.i) > c.threshold : v.f > c.threshold; break;
+      case Cond::Less: ok = isInt ? static_cast<float>(v.i) < c.threshold : v.f < c.threshold; break;
+      case Cond::Equals: ok = v.i == static_cast<int>(std::lround(c.threshold)); break;
+      case Cond::NotEqual: ok = v.i != static_cast<int>(std::lround(c.threshold)); break;
+    }
+    if (!ok) return false;
+  }
+  return true;
+}
+
+namespace {
+// The normalized time in [from, to] (or (from, to]) at which exit time e is reached: k + e for any pass k
+// when e < 1, e itself (or any later time) when e >= 1.
+bool exitReached(float e, double from, double to, bool inclusive, double& at) {
+  if (e >= 1.0f) {
+    if (to < e) return false;
+    at = std::max<double>(from, e);
+    return true;
+  }
+  double c = std::ceil(from - e) + e;
+  if (!inclusive && c <= from) c += 1.0;
+  if (c > to) return false;
+  at = c;
+  return true;
+}
+}  // namespace
+
+const AnimatorTransition* Animator::pick(double from, double to, bool inclusive, double& at) const {
+  const auto& all = rt_.controller->transitions();
+  auto ready = [&](const AnimatorTransition& t) {
+    if (!holds(t)) return false;
+    if (!t.hasExitTime) {
+      at = from;
+      return true;
+    }
+    return exitReached(t.exitTime, from, to, inclusive, at);
+  };
+  for (int i : rt_.controller->anyStateTransitions()) {
+    const AnimatorTransition& t = all[static_cast<std::size_t>(i)];
+    if (t.to == rt_.state && !t.canTransitionToSelf) continue;
+    if (ready(t)) return &t;
+  }
+  for (int i : stateAt(rt_.state)->transitions)
+    if (ready(all[static_cast<std::size_t>(i)])) return &all[static_cast<std::size_t>(i)];
+  return nullptr;
+}
+
+void Animator::take(const AnimatorTransition& t) {
+  const auto& params = rt_.controller->parameters();
+  for (const Condition& c : t.conditions)
+    if (params[static_cast<std::size_t>(c.parameter)].type == ParamType::Trigger)
+      rt_.values[static_cast<std::size_t>(c.parameter)].b = false;
+  if (t.duration <= 0.0f) {
+    enter(t.to, t.offset);
+    return;
+  }
+  rt_.next = t.to;
+  rt_.nextHead = headAt(t.to, t.offset);
+  rt_.checkFrom = eng::normalizedTime(rt_.nextHead, stateAt(t.to)->clip.get());
+  rt_.blending = true;
+  rt_.blendTime = 0.0f;
+  rt_.blendDuration = t.duration;
+}
+
+// ---------------------------------------------------------------- the frame
+
+void Animator::advance(float dt) {
+  if (!prepare() || rt_.state < 0 || !worldPtr()) return;
+  float d = dt * speed;
+  if (!(d > 0.0f)) return;
+  bindPose();
+  if (rt_.pendingPlay >= 0) {
+    enter(rt_.pendingPlay, rt_.pendingTime);
+    rt_.pendingPlay = -1;
+  }
+  step(d);
+  writePose();
+}
+
+bool Animator::advanceHead(Playhead& head, int state, float clipSeconds) {
+  const AnimationClip* clip = stateAt(state)->clip.get();
+  ControllerPtr running = rt_.controller;
+  return advancePlayhead(head, clip, clip && clip->loop(), clipSeconds, [&](const AnimationEvent& e) {
+    sendEvent(e, clip->name());
+    // A handler may have asked for another state, turned this animator off or swapped its controller.
+    return rt_.pendingPlay < 0 && isActiveAndEnabled() && controller == running;
+  });
+}
+
+void Animator::step(float d) {
+  if (rt_.blending) {
+    advanceBlend(d);
+    return;
+  }
+  const AnimatorState& s = *stateAt(rt_.state);
+  const AnimationClip* clip = s.clip.get();
+  float clipD = d * s.speed;
+  double now = eng::normalizedTime(rt_.head, clip);
+  double end = now + clipD / unitLength(clip);
+  double at = now;
+  const AnimatorTransition* t = pick(rt_.fresh ? rt_.checkFrom : now, end, rt_.fresh, at);
+  rt_.fresh = false;
+  if (!t) {
+    advanceHead(rt_.head, rt_.state, clipD);
+    return;
+  }
+  // The source plays up to the moment the transition fires; the rest of the frame goes to the destination.
+  float used = static_cast<float>((std::max(at, now) - now) * unitLength(clip));
+  if (used > 0.0f && !advanceHead(rt_.head, rt_.state, used)) return;
+  float rest = clipD > 0.0f ? d * std::max(0.0f, 1.0f - used / clipD) : d;
+  take(*t);
+  if (rest <= 0.0f) return;
+  if (rt_.blending)
+    advanceBlend(rest);
+  else
+    advanceHead(rt_.head, rt_.state, rest * stateAt(rt_.state)->speed);
+}
+
+void Animator::advanceBlend(float d) {
+  if (!advanceHead(rt_.head, rt_.state, d * stateAt(rt_.state)->speed)) return;
+  if (!advanceHead(rt_.nextHead, rt_.next, d * stateAt(rt_.next)->speed)) return;
+  rt_.blendTime += d;
+  if (rt_.blendTime < rt_.blendDuration) return;
+  rt_.state = rt_.next;
+  rt_.head = rt_.nextHead;
+  rt_.next = -1;
+  rt_.blending = false;
+  rt_.fresh = true;
+}
+
+void Animator::writePose() {
+  PoseTargets& pose = rt_.pose;
+  if (pose.size() == 0) return;
+  bool defaults = rt_.controller->writeDefaults;
+  const AnimatorState& a = *stateAt(rt_.state);
+  pose.begin(defaults);
+  if (const AnimationClip* clip = a.clip.get())
+    pose.sample(*clip, a.channels, sampleTime(rt_.head, clip, clip->loop()));
+  if (rt_.blending) {
+    const AnimatorState& b = *stateAt(rt_.next);
+    pose.beginOther(defaults);
+    if (const AnimationClip* clip = b.clip.get())
+      pose.sampleOther(*clip, b.channels, sampleTime(rt_.nextHead, clip, clip->loop()));
+    pose.mix(rt_.blendTime / rt_.blendDuration);
+  }
+  pose.apply();
+}
+
+}  // namespace eng
