@@ -1,0 +1,413 @@
+#include "engine/ui/ui_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/render_service.h"
+#include "engine/render/screen_draw.h"
+#include "engine/scene/entity.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/containers.h"
+#include "engine/ui/element.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/screen.h"
+
+namespace eng::ui {
+
+namespace {
+
+// The nearest entity from e upward with an active component implementing H.
+template <class H>
+bool hasHandler(const Entity& e) {
+  for (auto& c : e.components())
+    if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled()) return true;
+  return false;
+}
+
+template <class H>
+Entity* findHandler(Entity* e) {
+  for (; e; e = e->parent())
+    if (hasHandler<H>(*e)) return e;
+  return nullptr;
+}
+
+// The element that gets a press (and is compared at release for the click).
+Entity* pressHandler(Entity* hit) {
+  for (Entity* e = hit; e; e = e->parent())
+    if (hasHandler<PointerDownHandler>(*e) || hasHandler<PointerClickHandler>(*e)) return e;
+  return nullptr;
+}
+
+Entity* dragHandler(Entity* hit) {
+  for (Entity* e = hit; e; e = e->parent())
+    if (hasHandler<BeginDragHandler>(*e) || hasHandler<DragHandler>(*e) || hasHandler<EndDragHandler>(*e)) return e;
+  return nullptr;
+}
+
+// Calls fn on every active component of e implementing H. A handler may destroy or hide things; the list of
+// targets is taken first so that the walk itself stays valid.
+template <class H, class F>
+void send(Entity* e, F&& fn) {
+  if (!e || !e->activeInHierarchy()) return;
+  std::vector<Ref<Component>> targets;
+  for (auto& c : e->components())
+    if (dynamic_cast<H*>(c.get())) targets.emplace_back(c.get());
+  for (auto& ref : targets) {
+    Component* c = ref.get();
+    if (c && c->isActiveAndEnabled()) fn(*dynamic_cast<H*>(c));
+  }
+}
+
+bool isOverrideCanvas(const Entity& e) {
+  auto* c = e.get<Canvas>();
+  return c && c->overrideSorting;
+}
+
+bool isTopLevelCanvas(const Canvas& c) { return !Canvas::parentCanvasOf(c.entity()); }
+
+Placement placementOf(const Element& el) {
+  const Transform& t = el.transform();
+  ScreenRect local = el.localRect();
+  Vec2 center(t.transformPoint(Vec3(local.center(), 0.0f)));
+  Vec3 scale = t.lossyScale();
+  Vec2 size(local.w * std::fabs(scale.x), local.h * std::fabs(scale.y));
+  Vec3 right = t.right();
+  Placement p;
+  p.rect = ScreenRect::centered(center, size);
+  p.rotationDegrees = std::atan2(right.y, right.x) * kRad2Deg;
+  return p;
+}
+
+}  // namespace
+
+UiSystem::UiSystem(World& world) : world_(world) {
+  // Canvases draw in the render service's overlay passes, after the world and before the GUI.
+  world.service<RenderService>().addOverlay(RenderService::kCanvasOrder, [this](ScreenDraw& d) {
+    layout();
+    draw(d);
+  });
+}
+
+UiSystem& ui(World& world) { return world.service<UiSystem>(); }
+Vec2 pointerPosition(World& world) { return ui(world).pointerPosition(); }
+
+// ---------------------------------------------------------------- registration
+
+void UiSystem::addCanvas(Canvas& c) {
+  for (auto& r : canvases_)
+    if (r.get() == &c) return;
+  canvases_.emplace_back(&c);
+}
+
+void UiSystem::removeCanvas(Canvas& c) {
+  std::erase_if(canvases_, [&c](const Ref<Canvas>& r) { return !r || r.get() == &c; });
+}
+
+void UiSystem::addScreen(Screen& s) {
+  for (auto& r : screens_)
+    if (r.get() == &s) return;
+  std::erase_if(screens_, [](const Ref<Screen>& r) { return !r; });
+  screens_.emplace_back(&s);
+}
+
+const std::vector<Canvas*>& UiSystem::sortedRoots() {
+  roots_.clear();
+  for (auto& r : canvases_) {
+    Canvas* c = r.get();
+    if (c && c->isActiveAndEnabled() && c->isRoot()) roots_.push_back(c);
+  }
+  std::stable_sort(roots_.begin(), roots_.end(), [](const Canvas* a, const Canvas* b) {
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    return a->entity().serial() < b->entity().serial();
+  });
+  return roots_;
+}
+
+// ---------------------------------------------------------------- layout
+
+void UiSystem::layout() {
+  for (std::size_t i = 0; i < canvases_.size(); ++i) {
+    Canvas* c = canvases_[i].get();
+    if (!c || !c->entity().activeInHierarchy() || !isTopLevelCanvas(*c)) continue;
+    Entity& root = c->entity();
+    Vec2 pivot = root.get<Element>() ? root.get<Element>()->pivot : Vec2(0.5f);
+    Vec3 want(pivot * Vec2(kCanvasWidth, kCanvasHeight), root.transform().position().z);
+    if (root.transform().position() != want) root.transform().setPosition(want);
+    layoutTree(root, Vec2(0.0f), Vec2(0.5f));
+  }
+}
+
+void UiSystem::layoutTree(Entity& e, Vec2 parentSize, Vec2 parentPivot) {
+  if (!e.activeInHierarchy()) return;
+  auto* el = e.get<Element>();
+  bool root = e.get<Canvas>() && !Canvas::parentCanvasOf(e);
+  if (el && !root) el->place(parentSize, parentPivot);
+  for (auto& c : e.components())
+    if (auto* lc = dynamic_cast<LayoutController*>(c.get()); lc && c->enabled()) lc->layoutChildren();
+  Vec2 size, pivot;
+  Element::frameOf(e, size, pivot);
+  for (Transform* child : e.transform().children()) layoutTree(child->entity(), size, pivot);
+  for (auto& c : e.components())
+    if (auto* lc = dynamic_cast<LayoutController*>(c.get()); lc && c->enabled()) lc->afterLayout();
+}
+
+// ---------------------------------------------------------------- drawing
+
+void UiSystem::draw(ScreenDraw& d) {
+  for (Canvas* c : sortedRoots()) drawTree(c->entity(), d);
+}
+
+void UiSystem::drawTree(Entity& e, ScreenDraw& d) {
+  if (!e.activeInHierarchy()) return;
+  auto* el = e.get<Element>();
+  bool clip = el && e.get<Clip>() && e.get<Clip>()->enabled();
+  if (clip) d.pushClip(el->screenRect());
+  if (el) {
+    Placement where = placementOf(*el);
+    for (auto& c : e.components())
+      if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) g->draw(d, where);
+  }
+  for (Transform* child : e.transform().children()) {
+    Entity& ce = child->entity();
+    if (isOverrideCanvas(ce)) {
+      // Drawn among the roots by its own order; a canvas made this frame has not registered yet.
+      addCanvas(*ce.get<Canvas>());
+      continue;
+    }
+    drawTree(ce, d);
+  }
+  if (InputField* f = focusedField(); f && &f->entity() == &e) drawCaret(*f, d);
+  if (clip) d.popClip();
+}
+
+void UiSystem::drawCaret(const InputField& field, ScreenDraw& d) {
+  // Blinks twice a second, on real time so that a paused game still shows where typing goes.
+  if (std::fmod(world_.time().unscaledTime, 1.0) >= 0.5) return;
+  Text* label = field.textComponent.get();
+  if (!label) return;
+  auto* el = label->entity().get<Element>();
+  if (!el) return;
+  ScreenRect r = placementOf(*el).rect;
+  float w = d.measureText(field.text(), label->fontSize).x;
+  float x = label->alignH == HAlign::Left    ? r.x + w
+            : label->alignH == HAlign::Right ? r.x + r.w
+                                             : r.center().x + w * 0.5f;
+  float cy = r.center().y, half = label->fontSize * 0.5f;
+  d.line(Vec2(x + 3, cy - half), Vec2(x + 3, cy + half), 4.0f, label->color);
+}
+
+// ---------------------------------------------------------------- hit testing
+
+Entity* UiSystem::hit(Vec2 p) {
+  const auto& roots = sortedRoots();
+  for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
+    if (!(*it)->receivesPointer) continue;
+    if (Entity* h = hitTree((*it)->entity(), p)) return h;
+  }
+  return nullptr;
+}
+
+Entity* UiSystem::hitTree(Entity& e, Vec2 p) {
+  if (!e.activeInHierarchy()) return nullptr;
+  auto* el = e.get<Element>();
+  if (el && e.get<Clip>() && e.get<Clip>()->enabled() && !el->contains(p)) return nullptr;
+  const auto& children = e.transform().children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    Entity& ce = (*it)->entity();
+    if (isOverrideCanvas(ce)) continue;
+    if (Entity* h = hitTree(ce, p)) return h;
+  }
+  if (!el) return nullptr;
+  for (auto& c : e.components()) {
+    auto* g = dynamic_cast<Graphic*>(c.get());
+    if (g && g->enabled() && g->raycastTarget && el->contains(p)) return &e;
+  }
+  return nullptr;
+}
+
+// ---------------------------------------------------------------- input
+
+void UiSystem::post(InputEvent e) { queue_.push_back(std::move(e)); }
+
+void UiSystem::input(World&) {
+  layout();
+  // Events posted by handlers wait for the next frame.
+  std::vector<InputEvent> events;
+  events.swap(queue_);
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    bool mergedMove = events[i].kind == InputEvent::Kind::PointerMove && i + 1 < events.size() &&
+                      events[i + 1].kind == InputEvent::Kind::PointerMove;
+    if (!mergedMove) handle(events[i]);
+  }
+}
+
+void UiSystem::handle(const InputEvent& e) {
+  using K = InputEvent::Kind;
+  switch (e.kind) {
+    case K::PointerDown: handleDown(e.position); break;
+    case K::PointerMove: handleMove(e.position); break;
+    case K::PointerUp: handleUp(e.position, false); break;
+    case K::PointerCancel: handleUp(pointer_.position, true); break;
+    case K::Wheel: handleWheel(e.position, e.wheel); break;
+    case K::KeyDown: handleKey(e.key); break;
+    case K::Text: handleText(e.text); break;
+  }
+}
+
+PointerEvent UiSystem::eventData() const {
+  PointerEvent pe;
+  pe.position = pointer_.position;
+  pe.pressPosition = pointer_.pressPosition;
+  pe.delta = pointer_.delta;
+  pe.pressed = pointer_.pressTarget.get();
+  return pe;
+}
+
+void UiSystem::handleDown(Vec2 p) {
+  if (pointer_.held) handleUp(pointer_.position, true);  // a lost release: end that press first
+  pointer_.delta = p - pointer_.position;
+  pointer_.position = p;
+  pointer_.pressPosition = p;
+  pointer_.held = true;
+  pointer_.dragging = false;
+  pointer_.upSent = false;
+  pointer_.clickEligible = true;
+  if (overlay_) {
+    overlay_->feed(InputEvent::down(p));
+    if (overlay_->wantsPointer(p)) {
+      pointer_.overlayOwns = true;
+      return;
+    }
+  }
+  pointer_.overlayOwns = false;
+  Entity* target = hit(p);
+  Entity* press = pressHandler(target);
+  pointer_.pressTarget = press;
+  pointer_.dragTarget = dragHandler(target);
+  // A press anywhere but on the field being typed into ends the typing.
+  if (InputField* f = focusedField(); f && &f->entity() != press) f->blur();
+  PointerEvent pe = eventData();
+  send<PointerDownHandler>(press, [&pe](PointerDownHandler& h) { h.onPointerDown(pe); });
+}
+
+void UiSystem::handleMove(Vec2 p) {
+  pointer_.delta = p - pointer_.position;
+  pointer_.position = p;
+  if (overlay_) overlay_->feed(InputEvent::move(p));
+  if (!pointer_.held || pointer_.overlayOwns) return;
+  Entity* drag = pointer_.dragTarget.get();
+  if (!drag) return;
+  if (!pointer_.dragging) {
+    if (glm::length(p - pointer_.pressPosition) < dragThreshold) return;
+    pointer_.dragging = true;
+    Entity* press = pointer_.pressTarget.get();
+    if (press && press != drag) {
+      // Another element took the drag (a list scrolled under a button): the press ends without a click.
+      PointerEvent pe = eventData();
+      send<PointerUpHandler>(press, [&pe](PointerUpHandler& h) { h.onPointerUp(pe); });
+      pointer_.upSent = true;
+      pointer_.clickEligible = false;
+    }
+    PointerEvent pe = eventData();
+    send<BeginDragHandler>(drag, [&pe](BeginDragHandler& h) { h.onBeginDrag(pe); });
+  }
+  if (pointer_.delta == Vec2(0.0f)) return;
+  PointerEvent pe = eventData();
+  send<DragHandler>(pointer_.dragTarget.get(), [&pe](DragHandler& h) { h.onDrag(pe); });
+}
+
+void UiSystem::handleUp(Vec2 p, bool cancelled) {
+  if (!pointer_.held) {
+    pointer_.position = p;
+    if (overlay_) overlay_->feed(InputEvent::up(p));
+    return;
+  }
+  if (p != pointer_.position) handleMove(p);
+  if (overlay_) overlay_->feed(cancelled ? InputEvent::cancel() : InputEvent::up(p));
+  if (pointer_.overlayOwns) {
+    endPress();
+    return;
+  }
+  PointerEvent pe = eventData();
+  Entity* press = pointer_.pressTarget.get();
+  if (!pointer_.upSent) send<PointerUpHandler>(press, [&pe](PointerUpHandler& h) { h.onPointerUp(pe); });
+  if (!cancelled && pointer_.clickEligible && press && press == pressHandler(hit(p)))
+    send<PointerClickHandler>(press, [&pe](PointerClickHandler& h) { h.onPointerClick(pe); });
+  if (pointer_.dragging)
+    send<EndDragHandler>(pointer_.dragTarget.get(), [&pe](EndDragHandler& h) { h.onEndDrag(pe); });
+  endPress();
+}
+
+void UiSystem::endPress() {
+  pointer_.held = false;
+  pointer_.dragging = false;
+  pointer_.overlayOwns = false;
+  pointer_.pressTarget.reset();
+  pointer_.dragTarget.reset();
+}
+
+void UiSystem::handleWheel(Vec2 p, Vec2 wheel) {
+  pointer_.position = p;
+  InputEvent e = InputEvent::scroll(p, wheel);
+  if (overlay_) {
+    overlay_->feed(e);
+    if (overlay_->wantsPointer(p)) return;
+  }
+  PointerEvent pe = eventData();
+  pe.wheel = wheel;
+  send<ScrollHandler>(findHandler<ScrollHandler>(hit(p)), [&pe](ScrollHandler& h) { h.onScroll(pe); });
+}
+
+void UiSystem::handleKey(Key k) {
+  if (overlay_ && overlay_->wantsKeyboard()) {
+    overlay_->feed(InputEvent::keyDown(k));
+    return;
+  }
+  if (InputField* f = focusedField(); f && f->handleKey(k)) return;
+  Screen* s = focusedScreen();
+  if (!s) return;
+  if (k == Key::Escape && s->onEscape) s->onEscape();
+  if (k == Key::Enter && s->onEnter) s->onEnter();
+}
+
+void UiSystem::handleText(const std::string& text) {
+  if (overlay_ && overlay_->wantsKeyboard()) {
+    overlay_->feed(InputEvent::typed(text));
+    return;
+  }
+  if (InputField* f = focusedField()) f->insert(text);
+}
+
+// ---------------------------------------------------------------- focus
+
+InputField* UiSystem::focusedField() const {
+  InputField* f = focusedField_.get();
+  return f && f->isActiveAndEnabled() ? f : nullptr;
+}
+
+void UiSystem::setFocusedField(InputField* field) {
+  InputField* old = focusedField_.get();
+  if (old == field) return;
+  focusedField_ = field;
+  if (textInputHook && (old == nullptr) != (field == nullptr)) textInputHook(field != nullptr);
+}
+
+Screen* UiSystem::focusedScreen() const {
+  Screen* best = nullptr;
+  for (auto& r : screens_) {
+    Screen* s = r.get();
+    if (s && s->isActiveAndEnabled() && (!best || s->focusSerial() > best->focusSerial())) best = s;
+  }
+  return best;
+}
+
+void UiSystem::sceneUnloaded(World&) {
+  endPress();
+  setFocusedField(nullptr);
+  std::erase_if(canvases_, [](const Ref<Canvas>& r) { return !r; });
+  std::erase_if(screens_, [](const Ref<Screen>& r) { return !r; });
+}
+
+}  // namespace eng::ui
