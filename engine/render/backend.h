@@ -31,6 +31,9 @@ class RenderBackend {
   // The camera's after-render pass: the picture drawn so far, passed through the material's screen effect.
   virtual void screenEffect(const Material& material) = 0;
   virtual ScreenDraw& screen() = 0;
+  // Sends everything queued to the device: the render service calls it before each overlay pass, so a pass
+  // that draws straight to SDL (the GUI) lands on top of what came before.
+  virtual void flush() {}
   virtual void endFrame() = 0;
 };
 
@@ -41,6 +44,8 @@ class NullRenderContext final : public RenderContext {
   void drawLine(Vec3 a, Vec3 b, float width, Color color, const Material& material) override;
   void drawTexturedLine(SpriteRef sprite, Vec3 a, Vec3 b, float width, Color color,
                         const Material& material) override;
+  void drawTiled(SpriteRef sprite, const Mat4& model, Vec2 size, Vec2 tile, Color color,
+                 const Material& material) override;
   void drawText(std::string_view utf8, const Mat4& model, const WorldTextStyle& style) override;
 
   int sprites = 0, lines = 0, texts = 0;

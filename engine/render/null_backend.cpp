@@ -100,6 +100,11 @@ void NullRenderContext::drawLine(Vec3, Vec3, float, Color, const Material&) { ++
 
 void NullRenderContext::drawTexturedLine(SpriteRef, Vec3, Vec3, float, Color, const Material&) { ++lines; }
 
+void NullRenderContext::drawTiled(SpriteRef sprite, const Mat4&, Vec2, Vec2, Color, const Material&) {
+  ++sprites;
+  spriteOrder.push_back(sprite);
+}
+
 void NullRenderContext::drawText(std::string_view, const Mat4&, const WorldTextStyle&) { ++texts; }
 
 void NullBackend::beginFrame(Color background) {

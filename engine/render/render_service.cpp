@@ -62,6 +62,7 @@ void RenderService::render(World&) {
     auto it = std::find_if(overlays_.begin(), overlays_.end(), [token](const Overlay& o) { return o.token == token; });
     if (it != overlays_.end()) {
       OverlayPass pass = it->pass;
+      backend_->flush();
       pass(backend_->screen());
     }
   }

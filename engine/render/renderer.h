@@ -31,6 +31,10 @@ class RenderContext {
   // The same band with a sprite stretched along it (beams, lightning): the sprite's x runs from a to b.
   virtual void drawTexturedLine(SpriteRef sprite, Vec3 a, Vec3 b, float width, Color color,
                                 const Material& material) = 0;
+  // The sprite repeated every `tile` world units over a `size` area centred on the origin of `model`
+  // (floors, walls); the last row and column are cut to the area.
+  virtual void drawTiled(SpriteRef sprite, const Mat4& model, Vec2 size, Vec2 tile, Color color,
+                         const Material& material) = 0;
   // One line of UTF-8 text at the origin of `model`, centred vertically on it.
   virtual void drawText(std::string_view utf8, const Mat4& model, const WorldTextStyle& style) = 0;
 };

@@ -35,7 +35,8 @@ class SdlBackend final : public RenderBackend {
   RenderContext& world(const CameraView& view) override;
   void screenEffect(const Material& material) override;
   ScreenDraw& screen() override;
-  void endFrame() override {}
+  void flush() override;
+  void endFrame() override;
 
   // The current frame's pixels as an RGBA surface (caller frees), before present(). Null on failure.
   SDL_Surface* readPixels() const;

@@ -1,0 +1,35 @@
+#include "engine/render/font_lookup.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace eng {
+
+namespace {
+// fontconfig's own answer: it also finds the font when a distribution keeps it elsewhere.
+std::string askFontconfig() {
+  std::FILE* pipe = ::popen("fc-match -f '%{file}' 'WenQuanYi Micro Hei' 2>/dev/null", "r");
+  if (!pipe) return {};
+  std::string out;
+  char buf[512];
+  while (std::fgets(buf, sizeof buf, pipe)) out += buf;
+  ::pclose(pipe);
+  return out;
+}
+}  // namespace
+
+FontLocation findCjkFont(std::string* why) {
+  std::error_code ec;
+  std::string answer = askFontconfig();
+  // fc-match always answers with something; only a Micro Hei file will do, any other face lacks the glyphs
+  // or the look.
+  if (!answer.empty() && answer.find("microhei") != std::string::npos && std::filesystem::is_regular_file(answer, ec))
+    return {answer, 0};
+  if (std::filesystem::is_regular_file(kCjkFontPath, ec)) return {kCjkFontPath, 0};
+  if (why)
+    *why = std::string("TEXT: the Chinese font WenQuanYi Micro Hei is missing (not known to fontconfig, not at ") +
+           kCjkFontPath + "); install the Debian package " + kCjkFontPackage;
+  return {};
+}
+
+}  // namespace eng

@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+namespace eng {
+
+// Where the game's CJK font lives: fontconfig's answer for it when that is the font, otherwise the path the
+// Debian package installs. Empty path with *why naming the package when the font is not on this machine.
+struct FontLocation {
+  std::string path;
+  int face = 0;  // the .ttc holds two faces; 0 is the proportional one
+};
+FontLocation findCjkFont(std::string* why);
+
+inline constexpr const char* kCjkFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+inline constexpr const char* kCjkFontPackage = "fonts-wqy-microhei";
+
+}  // namespace eng

@@ -1,0 +1,262 @@
+// Screen drawing on the reference canvas (1080 x 1920, y up), mapped to the window's 9:16 area.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/assets.h"
+#include "engine/render/codepoints.h"
+#include "engine/render/sdl_draw.h"
+
+namespace eng {
+
+namespace {
+SDL_Color toSdl(Color c) {
+  auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  return SDL_Color{b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+Vec2 rotate(Vec2 v, float degrees) {
+  float r = degrees * kDeg2Rad, c = std::cos(r), s = std::sin(r);
+  return {c * v.x - s * v.y, s * v.x + c * v.y};
+}
+}  // namespace
+
+// ---------------------------------------------------------------- images
+
+void SdlDraw::image(const Sprite* sprite, const ScreenRect& rectIn, const ImageStyle& style) {
+  ScreenRect rect = rectIn;
+  Texture* t = sprite ? &texture(sprite) : nullptr;
+  if (t && style.preserveAspect && t->info.height > 0) {
+    float aspect = static_cast<float>(t->info.width) / t->info.height;
+    Vec2 size = rect.w / rect.h > aspect ? Vec2(rect.h * aspect, rect.h) : Vec2(rect.w, rect.w / aspect);
+    rect = ScreenRect::centered(rect.center(), size);
+  }
+  if (rect.empty()) return;
+  float f = std::clamp(style.fillAmount, 0.0f, 1.0f);
+  if (style.fill != FillMethod::None && f <= 0.0f) return;
+
+  // Local corners as fractions of the rectangle, centre at 0, before rotation.
+  Vec2 lo{-0.5f, -0.5f}, hi{0.5f, 0.5f};
+  if (style.fill == FillMethod::Horizontal) {
+    if (style.fillFromEnd) lo.x = 0.5f - f; else hi.x = -0.5f + f;
+  } else if (style.fill == FillMethod::Vertical) {
+    if (style.fillFromEnd) lo.y = 0.5f - f; else hi.y = -0.5f + f;
+  }
+  Vec2 c = rect.center(), size{rect.w, rect.h};
+  auto corner = [&](Vec2 frac) { return canvasToOut(c + rotate(frac * size, style.rotationDegrees)); };
+  SDL_BlendMode blend = style.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+  SDL_Color col = toSdl(style.color);
+  int level = t ? pickLevel(*t, rect.w * viewport_.scale()) : 0;
+  SDL_Texture* tex = t ? t->levels[level] : nullptr;
+
+  if (style.fill == FillMethod::Radial) {
+    Vec2 full[4] = {corner({-0.5f, -0.5f}), corner({0.5f, -0.5f}), corner({0.5f, 0.5f}), corner({-0.5f, 0.5f})};
+    radialFill(tex, full, f, style.fillFromEnd, col, blend, style.flipX);
+    return;
+  }
+  Vec2 p[4] = {corner({lo.x, lo.y}), corner({hi.x, lo.y}), corner({hi.x, hi.y}), corner({lo.x, hi.y})};
+  auto u = [&](float x) { return style.flipX ? 0.5f - x : x + 0.5f; };
+  Vec2 uv[4] = {{u(lo.x), 0.5f - lo.y}, {u(hi.x), 0.5f - lo.y}, {u(hi.x), 0.5f - hi.y}, {u(lo.x), 0.5f - hi.y}};
+  quad(tex, blend, p, uv, col);
+}
+
+void SdlDraw::radialFill(SDL_Texture* tex, const Vec2 corners[4], float amount, bool reverse, SDL_Color c,
+                         SDL_BlendMode blend, bool flip) {
+  // A fan from the centre over the wedge. Points are on the border of the unit square, so a step at every
+  // eighth of a turn (the corners and edge middles) makes the wedge exact.
+  Vec2 mid = (corners[0] + corners[2]) * 0.5f;
+  Vec2 ax = (corners[1] - corners[0]) * 0.5f, ay = (corners[3] - corners[0]) * 0.5f;  // +x and +y of the rect
+  auto boundary = [&](float turn) {
+    float a = turn * 2.0f * kPi * (reverse ? -1.0f : 1.0f);
+    Vec2 d{std::sin(a), std::cos(a)};
+    d /= std::max(std::abs(d.x), std::abs(d.y));
+    return d;
+  };
+  std::vector<Vec2> sq{Vec2(0, 0)};
+  for (int k = 0; k <= 8; ++k) {
+    float turn = k / 8.0f;
+    if (turn >= amount) break;
+    sq.push_back(boundary(turn));
+  }
+  sq.push_back(boundary(amount));
+  std::vector<SDL_Vertex> v;
+  std::vector<int> idx;
+  for (Vec2 s : sq) {
+    Vec2 out = mid + ax * s.x + ay * s.y;
+    float uu = (s.x + 1) * 0.5f;
+    v.push_back(SDL_Vertex{SDL_FPoint{out.x, out.y}, c, SDL_FPoint{flip ? 1 - uu : uu, (1 - s.y) * 0.5f}});
+  }
+  for (int i = 1; i + 1 < static_cast<int>(v.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
+  push(tex, blend, v.data(), static_cast<int>(v.size()), idx.data(),
+       static_cast<int>(idx.size()));
+  ++quads_;
+}
+
+// Nine quads on a 4 x 4 grid of points: the corners keep their size, the middle stretches.
+void SdlDraw::nineSlice(const Sprite* sprite, const ScreenRect& rect, float border, const ImageStyle& style) {
+  if (!sprite) return image(nullptr, rect, style);
+  Texture& t = texture(sprite);
+  if (t.info.slice <= 0) return image(sprite, rect, style);
+  float s = viewport_.scale();
+  float b = std::min({border, rect.w * 0.5f, rect.h * 0.5f});
+  int level = 0;
+  for (int i = 0; i < static_cast<int>(t.sizes.size()); ++i)
+    if (t.info.slice * t.sizes[i].x / t.sizes[0].x * 1.25f >= b * s) level = i;
+  float su = static_cast<float>(t.info.slice) / t.info.width, sv = static_cast<float>(t.info.slice) / t.info.height;
+  float xs[4] = {rect.x, rect.x + b, rect.x + rect.w - b, rect.x + rect.w};
+  float ys[4] = {rect.y + rect.h, rect.y + rect.h - b, rect.y + b, rect.y};  // top to bottom
+  float us[4] = {0, su, 1 - su, 1}, vs[4] = {0, sv, 1 - sv, 1};
+  SDL_Color col = toSdl(style.color);
+  SDL_BlendMode blend = style.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      Vec2 p[4] = {canvasToOut({xs[i], ys[j]}), canvasToOut({xs[i + 1], ys[j]}), canvasToOut({xs[i + 1], ys[j + 1]}),
+                   canvasToOut({xs[i], ys[j + 1]})};
+      Vec2 uv[4] = {{us[i], vs[j]}, {us[i + 1], vs[j]}, {us[i + 1], vs[j + 1]}, {us[i], vs[j + 1]}};
+      quad(t.levels[level], blend, p, uv, col);
+    }
+}
+
+void SdlDraw::panel(const ScreenRect& rect, const PanelStyle& style) {
+  if (rect.empty()) return;
+  float s = viewport_.scale();
+  auto rounded = [&](Texture& t, const ScreenRect& r, float radius, Color top, Color bottom) {
+    float b = std::clamp(radius, 0.0f, std::min(r.w, r.h) * 0.5f);
+    int level = 0;
+    for (int i = 0; i < static_cast<int>(t.sizes.size()); ++i)
+      if (t.sizes[i].x * 0.5f * 1.25f >= b * s) level = i;
+    float xs[4] = {r.x, r.x + b, r.x + r.w - b, r.x + r.w};
+    float ys[4] = {r.y + r.h, r.y + r.h - b, r.y + b, r.y};
+    float us[4] = {0, 0.5f, 0.5f, 1};
+    SDL_Color rows[4];
+    for (int j = 0; j < 4; ++j) rows[j] = toSdl(lerp(bottom, top, (ys[j] - r.y) / r.h));
+    for (int j = 0; j < 3; ++j)
+      for (int i = 0; i < 3; ++i) {
+        Vec2 p[4] = {canvasToOut({xs[i], ys[j]}), canvasToOut({xs[i + 1], ys[j]}), canvasToOut({xs[i + 1], ys[j + 1]}),
+                     canvasToOut({xs[i], ys[j + 1]})};
+        Vec2 uv[4] = {{us[i], us[j]}, {us[i + 1], us[j]}, {us[i + 1], us[j + 1]}, {us[i], us[j + 1]}};
+        SDL_Color cs[4] = {rows[j], rows[j], rows[j + 1], rows[j + 1]};
+        quadColors(t.levels[level], SDL_BLENDMODE_BLEND, p, uv, cs);
+      }
+  };
+  Texture& round = internal("_round", art::paintRoundedSquare(256, 0));
+  if (style.shadow > 0) {
+    Texture& soft = internal("_roundSoft", art::paintRoundedSquare(256, 24));
+    ScreenRect sh{rect.x + style.shadow * 0.5f, rect.y - style.shadow, rect.w, rect.h};
+    Color c = Color::hex(0x000000, 0.45f);
+    rounded(soft, sh.inset(-style.shadow * 0.5f), style.cornerRadius + style.shadow * 0.5f, c, c);
+  }
+  float bw = std::max(style.borderWidth, 0.0f);
+  if (bw > 0 && style.border.a > 0) {
+    rounded(round, rect, style.cornerRadius, style.border, style.border);
+    rounded(round, rect.inset(bw), std::max(style.cornerRadius - bw, 0.0f), style.fillTop, style.fillBottom);
+  } else {
+    rounded(round, rect, style.cornerRadius, style.fillTop, style.fillBottom);
+  }
+}
+
+void SdlDraw::line(Vec2 a, Vec2 b, float width, Color color) {
+  Vec2 pa = canvasToOut(a), pb = canvasToOut(b);
+  Vec2 d = pb - pa;
+  float len = glm::length(d);
+  if (len < 1e-4f) return;
+  Vec2 n = Vec2(-d.y, d.x) / len * (width * viewport_.scale() * 0.5f);
+  Vec2 p[4] = {pa + n, pb + n, pb - n, pa - n};
+  Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  quad(nullptr, SDL_BLENDMODE_BLEND, p, uv, toSdl(color));
+}
+
+void SdlDraw::pushClip(const ScreenRect& rect) {
+  ScreenRect r = rect;
+  if (!clips_.empty()) {
+    const ScreenRect& o = clips_.back();
+    float x0 = std::max(r.x, o.x), y0 = std::max(r.y, o.y);
+    float x1 = std::min(r.x + r.w, o.x + o.w), y1 = std::min(r.y + r.h, o.y + o.h);
+    r = {x0, y0, std::max(x1 - x0, 0.0f), std::max(y1 - y0, 0.0f)};
+  }
+  clips_.push_back(r);
+  setClip(&clips_.back());
+}
+
+void SdlDraw::popClip() {
+  if (clips_.empty()) return;
+  clips_.pop_back();
+  setClip(clips_.empty() ? nullptr : &clips_.back());
+}
+
+// ---------------------------------------------------------------- text
+
+namespace {
+// Splits at '\n', and, with a width limit, before a word or a wide character that would not fit.
+template <class Measure>
+std::vector<std::string_view> layoutLines(std::string_view text, float maxWidth, Measure&& measure) {
+  std::vector<std::string_view> out;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t nl = text.find('\n', start);
+    std::string_view para = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+    if (maxWidth <= 0 || measure(para) <= maxWidth) {
+      out.push_back(para);
+    } else {
+      std::size_t lineStart = 0, lastBreak = 0;
+      CodePoints cps(para);
+      std::size_t prev = 0;
+      for (char32_t c; cps.next(c);) {
+        std::size_t end = cps.offset();
+        if (c == ' ' || isWideCodePoint(c)) lastBreak = isWideCodePoint(c) ? prev : end;
+        if (measure(para.substr(lineStart, end - lineStart)) > maxWidth && end - lineStart > 0) {
+          std::size_t cut = lastBreak > lineStart ? lastBreak : prev > lineStart ? prev : end;
+          out.push_back(para.substr(lineStart, cut - lineStart));
+          lineStart = cut;
+          while (lineStart < para.size() && para[lineStart] == ' ') ++lineStart;
+          lastBreak = lineStart;
+        }
+        prev = end;
+      }
+      if (lineStart < para.size()) out.push_back(para.substr(lineStart));
+    }
+    if (nl == std::string_view::npos) break;
+    start = nl + 1;
+  }
+  return out;
+}
+}  // namespace
+
+Vec2 SdlDraw::measureText(std::string_view utf8, float size) {
+  float s = viewport_.scale();
+  int px = std::max(1, static_cast<int>(std::lround(size * s)));
+  if (!text_.available()) {
+    NullScreenDraw approx;
+    return approx.measureText(utf8, size);
+  }
+  auto lines = layoutLines(utf8, 0, [](std::string_view) { return 0.0f; });
+  int widest = 0;
+  for (auto l : lines) widest = std::max(widest, text_.width(l, px));
+  return {widest / s, text_.lineSkip(px) * static_cast<float>(lines.size()) / s};
+}
+
+void SdlDraw::text(std::string_view utf8, const ScreenRect& rect, const TextStyle& style) {
+  if (utf8.empty() || !text_.available()) return;
+  float s = viewport_.scale();
+  int px = std::max(1, static_cast<int>(std::lround(style.size * s)));
+  int rim = style.outline > 0 ? std::max(1, static_cast<int>(std::lround(style.outline * s))) : 0;
+  float boxW = rect.w * s;
+  auto lines = layoutLines(utf8, style.wrap ? boxW : 0.0f,
+                           [&](std::string_view l) { return static_cast<float>(text_.width(l, px)); });
+  int skip = text_.lineSkip(px);
+  float totalH = static_cast<float>(skip) * lines.size();
+  Vec2 tl = canvasToOut({rect.x, rect.y + rect.h});
+  float boxH = rect.h * s;
+  float y = style.v == VAlign::Top ? tl.y : style.v == VAlign::Bottom ? tl.y + boxH - totalH : tl.y + (boxH - totalH) * 0.5f;
+  for (auto l : lines) {
+    if (!l.empty())
+      if (const SdlText::Line* tex = text_.line(l, px, rim)) {
+        float x = style.h == HAlign::Left ? tl.x : style.h == HAlign::Right ? tl.x + boxW - tex->w : tl.x + (boxW - tex->w) * 0.5f;
+        // The glyph box is a little taller than the line skip; centre it on the line.
+        float ly = y + (skip - tex->h) * 0.5f;
+        textLine(*tex, {std::round(x), std::round(ly)}, style.color, style.outlineColor, style.shadow,
+                 style.shadowColor, px * 0.08f);
+      }
+    y += skip;
+  }
+}
+
+}  // namespace eng

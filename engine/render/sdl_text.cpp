@@ -1,0 +1,137 @@
+#include "engine/render/sdl_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/render/font_lookup.h"
+
+namespace eng {
+
+namespace {
+// A string not drawn for this many frames loses its texture; damage numbers come and go all the time.
+constexpr std::uint64_t kUnusedFrames = 90;
+// Above this many cached strings the unused ones go at once.
+constexpr std::size_t kSoftLimit = 1500;
+constexpr int kMaxPixels = 400;
+}  // namespace
+
+SdlText::SdlText(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(log) {
+  if (!TTF_WasInit() && TTF_Init() != 0) {
+    log_.error(std::string("TEXT: SDL_ttf failed to start: ") + TTF_GetError());
+    return;
+  }
+  std::string why;
+  FontLocation where = findCjkFont(&why);
+  if (where.path.empty()) {
+    log_.error(why);
+    return;
+  }
+  TTF_Font* probe = TTF_OpenFontIndex(where.path.c_str(), 100, where.face);
+  if (!probe) {
+    log_.error("TEXT: cannot open " + where.path + " (" + TTF_GetError() + "); reinstall the Debian package " +
+               kCjkFontPackage);
+    return;
+  }
+  pointsPerPixel_ = 100.0f / std::max(1, TTF_FontHeight(probe));
+  TTF_CloseFont(probe);
+  path_ = where.path;
+  face_ = where.face;
+}
+
+SdlText::~SdlText() {
+  for (auto& [k, c] : lines_) {
+    SDL_DestroyTexture(c.line.fill);
+    if (c.line.rim) SDL_DestroyTexture(c.line.rim);
+  }
+  for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+}
+
+TTF_Font* SdlText::font(int px, int rim) {
+  auto key = std::make_pair(px, rim);
+  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  int points = std::max(1, static_cast<int>(std::lround(px * pointsPerPixel_)));
+  TTF_Font* f = TTF_OpenFontIndex(path_.c_str(), points, face_);
+  if (!f) {
+    log_.error(std::string("TEXT: cannot open the font at size ") + std::to_string(px) + ": " + TTF_GetError());
+    return nullptr;
+  }
+  TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+  if (rim > 0) TTF_SetFontOutline(f, rim);
+  fonts_[key] = f;
+  return f;
+}
+
+SDL_Texture* SdlText::render(TTF_Font* f, std::string_view utf8, int* w, int* h) {
+  scratch_.assign(utf8);
+  SDL_Color white{255, 255, 255, 255};
+  SDL_Surface* s = TTF_RenderUTF8_Blended(f, scratch_.c_str(), white);
+  if (!s) return nullptr;
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+  *w = s->w;
+  *h = s->h;
+  SDL_FreeSurface(s);
+  if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  return t;
+}
+
+const SdlText::Line* SdlText::line(std::string_view utf8, int px, int rimPx) {
+  if (!available() || utf8.empty()) return nullptr;
+  px = std::clamp(px, 1, kMaxPixels);
+  rimPx = std::clamp(rimPx, 0, px / 2);
+  Key key{std::string(utf8), px, rimPx};
+  if (auto it = lines_.find(key); it != lines_.end()) {
+    it->second.lastUsed = frame_;
+    return &it->second.line;
+  }
+  TTF_Font* f = font(px, 0);
+  if (!f) return nullptr;
+  Cached c;
+  c.lastUsed = frame_;
+  c.line.fill = render(f, utf8, &c.line.w, &c.line.h);
+  if (!c.line.fill) return nullptr;
+  c.line.rimPx = rimPx;
+  if (rimPx > 0)
+    if (TTF_Font* rf = font(px, rimPx)) {
+      int rw = 0, rh = 0;
+      c.line.rim = render(rf, utf8, &rw, &rh);
+    }
+  auto [it, ok] = lines_.emplace(std::move(key), c);
+  return &it->second.line;
+}
+
+int SdlText::width(std::string_view utf8, int px) {
+  if (!available() || utf8.empty()) return 0;
+  TTF_Font* f = font(std::clamp(px, 1, kMaxPixels), 0);
+  if (!f) return 0;
+  scratch_.assign(utf8);
+  int w = 0, h = 0;
+  TTF_SizeUTF8(f, scratch_.c_str(), &w, &h);
+  return w;
+}
+
+int SdlText::lineSkip(int px) {
+  if (!available()) return px;
+  TTF_Font* f = font(std::clamp(px, 1, kMaxPixels), 0);
+  return f ? TTF_FontLineSkip(f) : px;
+}
+
+void SdlText::endFrame() {
+  ++frame_;
+  if (frame_ % 30 == 0 || lines_.size() > kSoftLimit) evict();
+}
+
+void SdlText::evict() {
+  for (auto it = lines_.begin(); it != lines_.end();) {
+    if (frame_ - it->second.lastUsed > kUnusedFrames || (lines_.size() > kSoftLimit && it->second.lastUsed + 1 < frame_)) {
+      SDL_DestroyTexture(it->second.line.fill);
+      if (it->second.line.rim) SDL_DestroyTexture(it->second.line.rim);
+      it = lines_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,74 @@
+#pragma once
+// Text through SDL_ttf: one font object per pixel size (and per outline width), one texture per string drawn
+// white so any colour is a tint. Part of the SDL bridge.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace eng {
+
+class Log;
+
+class SdlText {
+ public:
+  struct Line {
+    SDL_Texture* fill = nullptr;  // white glyphs
+    SDL_Texture* rim = nullptr;   // white glyphs grown by rimPx (null when rimPx is 0)
+    int w = 0, h = 0;             // size of the fill texture in pixels
+    int rimPx = 0;
+  };
+
+  SdlText(SDL_Renderer* renderer, Log& log);
+  ~SdlText();
+  SdlText(const SdlText&) = delete;
+  SdlText& operator=(const SdlText&) = delete;
+
+  // False when the font could not be opened (logged once, naming the package to install).
+  bool available() const { return path_.size() > 0; }
+  // The cached textures of one line at a line height of `px` pixels; null for empty text or no font.
+  const Line* line(std::string_view utf8, int px, int rimPx);
+  // Width of one line in pixels at that height, without making textures.
+  int width(std::string_view utf8, int px);
+  // Distance between baselines of consecutive lines.
+  int lineSkip(int px);
+  // Called once a frame: strings not drawn for a while give their textures back.
+  void endFrame();
+  std::size_t cachedLines() const { return lines_.size(); }
+
+ private:
+  struct Key {
+    std::string text;
+    int px, rim;
+    bool operator==(const Key& o) const { return px == o.px && rim == o.rim && text == o.text; }
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const {
+      return std::hash<std::string>()(k.text) ^ (std::size_t(k.px) * 1315423911u) ^ (std::size_t(k.rim) << 20);
+    }
+  };
+  struct Cached {
+    Line line;
+    std::uint64_t lastUsed = 0;
+  };
+  TTF_Font* font(int px, int rim);
+  SDL_Texture* render(TTF_Font* f, std::string_view utf8, int* w, int* h);
+  void evict();
+
+  SDL_Renderer* renderer_;
+  Log& log_;
+  std::string path_;
+  int face_ = 0;
+  float pointsPerPixel_ = 1.0f;  // font point size that gives a line height of one pixel
+  std::map<std::pair<int, int>, TTF_Font*> fonts_;
+  std::unordered_map<Key, Cached, KeyHash> lines_;
+  std::uint64_t frame_ = 0;
+  std::string scratch_;
+};
+
+}  // namespace eng
