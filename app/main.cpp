@@ -10,11 +10,18 @@
 #include "content/content.h"
 #include "engine/assets/scenes.h"
 #include "engine/platform/datadir.h"
+#include "engine/render/render_service.h"
+#include "engine/render/sdl_backend.h"
 #include "engine/scene/world.h"
 
 namespace {
 
 constexpr int kWindowWidth = 540, kWindowHeight = 960;
+// Screenshots are drawn at the reference canvas's own size, what a 1080 x 1920 phone shows.
+constexpr int kShotWidth = 1080, kShotHeight = 1920;
+// A screenshot draws only its last few frames: drawing never changes the game, and a GUI window is laid out
+// on the frame before the one that shows it.
+constexpr std::uint64_t kShotDrawnFrames = 3;
 constexpr float kHeadlessDt = 1.0f / 60.0f;
 // A frame longer than this (a stall, a dragged window) is clamped so that the game does not jump.
 constexpr float kMaxFrameDt = 0.1f;
@@ -33,6 +40,39 @@ int runHeadless(const app::Options& o, eng::World& world) {
   return 0;
 }
 
+// Frame N (--frames N, else the first) drawn offscreen by the software renderer and written to a PNG.
+int runScreenshot(const app::Options& o, eng::World& world) {
+  std::string why;
+  auto backend = eng::SdlBackend::offscreen(kShotWidth, kShotHeight, world.log(), &why);
+  if (!backend) {
+    std::fprintf(stderr, "huoyan: %s\n", why.c_str());
+    return 1;
+  }
+  auto& render = world.service<eng::RenderService>();
+  render.setBackend(backend.get());
+  std::uint64_t target = o.frames.value_or(1);
+  while (!world.quitRequested() && world.time().frameCount < target) {
+    world.setRenderEnabled(world.time().frameCount + kShotDrawnFrames >= target);
+    world.step(kHeadlessDt);
+  }
+  bool ok = backend->savePng(*o.screenshot, &why);
+  render.setBackend(nullptr);
+  if (!ok) {
+    std::fprintf(stderr, "huoyan: %s\n", why.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+void forwardFocus(const SDL_Event& ev, eng::World& world) {
+  if (ev.type != SDL_WINDOWEVENT) return;
+  if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST || ev.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+      ev.window.event == SDL_WINDOWEVENT_HIDDEN)
+    world.setFocused(false);
+  if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || ev.window.event == SDL_WINDOWEVENT_RESTORED)
+    world.setFocused(true);
+}
+
 int runWindowed(const app::Options& o, eng::World& world) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "huoyan: cannot open a window: %s (try --headless)\n", SDL_GetError());
@@ -44,36 +84,33 @@ int runWindowed(const app::Options& o, eng::World& world) {
     std::fprintf(stderr, "huoyan: cannot open a window: %s (try --headless)\n", SDL_GetError());
     return 1;
   }
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer) {
-    std::fprintf(stderr, "huoyan: cannot draw to the window: %s\n", SDL_GetError());
+  std::string why;
+  auto backend = eng::SdlBackend::forWindow(window, world.log(), o.software, &why);
+  if (!backend) {
+    std::fprintf(stderr, "huoyan: %s\n", why.c_str());
     SDL_DestroyWindow(window);
     return 1;
   }
+  backend->prewarmArt();
+  auto& render = world.service<eng::RenderService>();
+  render.setBackend(backend.get());
   world.setRenderEnabled(true);
   auto last = std::chrono::steady_clock::now();
   while (keepRunning(o, world)) {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
       if (ev.type == SDL_QUIT) world.requestQuit();
-      if (ev.type == SDL_WINDOWEVENT) {
-        if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST || ev.window.event == SDL_WINDOWEVENT_MINIMIZED ||
-            ev.window.event == SDL_WINDOWEVENT_HIDDEN)
-          world.setFocused(false);
-        if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || ev.window.event == SDL_WINDOWEVENT_RESTORED)
-          world.setFocused(true);
-      }
+      forwardFocus(ev, world);
+      // ---- UI input: every SDL event is handed to the UI layer here (pointer, touch, keys, text input).
     }
     auto now = std::chrono::steady_clock::now();
     float dt = std::min(std::chrono::duration<float>(now - last).count(), kMaxFrameDt);
     last = now;
-    SDL_SetRenderDrawColor(renderer, 16, 18, 28, 255);
-    SDL_RenderClear(renderer);
-    world.step(dt);
-    SDL_RenderPresent(renderer);
+    world.step(dt);  // the render phase draws the frame
+    backend->present();
   }
-  SDL_DestroyRenderer(renderer);
+  render.setBackend(nullptr);
+  backend.reset();
   SDL_DestroyWindow(window);
   return 0;
 }
@@ -89,7 +126,7 @@ int main(int argc, char** argv) {
     std::fputs(app::usage(), stdout);
     return 0;
   }
-  if (o.headless) {
+  if (o.headless || o.screenshot) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   }
@@ -113,8 +150,9 @@ int main(int argc, char** argv) {
   world.random().setSeed(o.seed.value_or(static_cast<std::uint64_t>(
       std::chrono::steady_clock::now().time_since_epoch().count())));
 
+  world.service<eng::RenderService>();  // created first, so its render phase runs before any later service's
   world.loadScene(scene);
-  int rc = o.headless ? runHeadless(o, world) : runWindowed(o, world);
+  int rc = o.screenshot ? runScreenshot(o, world) : o.headless ? runHeadless(o, world) : runWindowed(o, world);
   SDL_Quit();
   return rc;
 }

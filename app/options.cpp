@@ -5,6 +5,13 @@
 namespace app {
 namespace {
 
+bool endsWithPng(const std::string& path) {
+  if (path.size() < 5) return false;
+  std::string ext = path.substr(path.size() - 4);
+  for (char& c : ext) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return ext == ".png";
+}
+
 bool parseCount(const std::string& text, std::uint64_t& out) {
   if (text.empty() || text[0] == '-' || text[0] == '+') return false;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -20,6 +27,9 @@ const char* usage() {
          "  --scene NAME       start in scene NAME instead of the first one\n"
          "  --seed N           seed every random draw with N\n"
          "  --data-dir DIR     keep the save file under DIR instead of the per-user data folder\n"
+         "  --screenshot F.png draw the last frame (--frames N, else the first) offscreen into F.png;\n"
+         "                     needs no display\n"
+         "  --software         draw with SDL's software renderer even when a hardware one exists\n"
          "  --help             show this text\n";
 }
 
@@ -57,10 +67,17 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     } else if (a == "--data-dir") {
       if (!value(v) || v.empty()) return fail("--data-dir needs a folder");
       r.options.dataDir = v;
+    } else if (a == "--screenshot") {
+      if (!value(v) || v.empty()) return fail("--screenshot needs a file name ending in .png");
+      if (!endsWithPng(v)) return fail("--screenshot writes PNG files only: \"" + v + "\" does not end in .png");
+      r.options.screenshot = v;
+    } else if (a == "--software") {
+      r.options.software = true;
     } else {
       return fail("unknown option \"" + a + "\"");
     }
   }
+  if (r.options.screenshot && r.options.frames == 0u) return fail("--screenshot needs at least one frame to draw");
   return r;
 }
 

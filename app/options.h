@@ -12,6 +12,8 @@ struct Options {
   std::optional<std::string> scene;
   std::optional<std::uint64_t> seed;
   std::optional<std::string> dataDir;
+  std::optional<std::string> screenshot;  // PNG written from the last frame, drawn offscreen
+  bool software = false;                  // the software renderer even when a hardware one exists
   bool help = false;
 };
 

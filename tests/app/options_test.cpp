@@ -16,6 +16,15 @@ TEST(Options, GoodCommandLines) {
   EXPECT_EQ(app::parseOptions({}).error, "");
 }
 
+TEST(Options, ScreenshotAndSoftwareRenderer) {
+  auto r = app::parseOptions({"--screenshot", "out/Shot.PNG", "--frames", "30", "--software", "--headless"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_EQ(r.options.screenshot, "out/Shot.PNG");
+  EXPECT_EQ(r.options.frames, 30u);
+  EXPECT_TRUE(r.options.software);
+  EXPECT_FALSE(app::parseOptions({}).options.screenshot.has_value());
+}
+
 TEST(Options, BadCommandLinesSayWhy) {
   struct Case {
     std::vector<std::string> args;
@@ -27,6 +36,10 @@ TEST(Options, BadCommandLinesSayWhy) {
       {{"--frames", "5x"}, "whole number"},  {{"--seed", "1.5"}, "--seed"},
       {{"--scene"}, "--scene needs"},        {{"--data-dir"}, "--data-dir needs"},
       {{"stray"}, "unknown option"},
+      {{"--screenshot"}, "--screenshot needs"},
+      {{"--screenshot", "shot.jpg"}, "PNG files only"},
+      {{"--screenshot", ".png"}, "PNG files only"},
+      {{"--screenshot", "a.png", "--frames", "0"}, "at least one frame"},
   };
   for (auto& c : cases) {
     auto r = app::parseOptions(c.args);
