@@ -100,7 +100,8 @@ Vec2 ScrollView::moveBy(Vec2 delta) {
 }
 
 void ScrollView::onBeginDrag(const PointerEvent& e) {
-  dragStartPointer_ = e.position;
+  // From the press, so that the content stays under the finger once the drag threshold is passed.
+  dragStartPointer_ = e.pressPosition;
   if (Entity* c = content.get()) dragStartContent_ = c->transform().localPosition();
 }
 

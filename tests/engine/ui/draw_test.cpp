@@ -1,0 +1,116 @@
+// What the UI asks the screen to draw: canvases by order, hierarchy order inside a canvas, clipping, fills.
+#include <gtest/gtest.h>
+
+#include "engine/render/backend.h"
+#include "engine/render/render_service.h"
+#include "engine/ui/containers.h"
+#include "engine/ui/input_field.h"
+#include "ui_fixture.h"
+
+namespace {
+
+using eng::Entity;
+using eng::NullScreenDraw;
+using Call = eng::NullScreenDraw::Call;
+
+class DrawTest : public uitest::UiTest {
+ protected:
+  DrawTest() {
+    world.service<eng::RenderService>().setBackend(&backend);
+    world.setRenderEnabled(true);
+  }
+  ~DrawTest() override { world.service<eng::RenderService>().setBackend(nullptr); }
+  const std::vector<Call>& calls() { return backend.screenCalls().calls(); }
+  std::vector<eng::Color> imageColors() {
+    std::vector<eng::Color> out;
+    for (auto& c : calls())
+      if (c.kind == Call::Image) out.push_back(c.color);
+    return out;
+  }
+
+  eng::NullBackend backend;
+};
+
+TEST_F(DrawTest, CanvasesDrawByOrderAndElementsByHierarchy) {
+  Entity& high = world.create("high");
+  high.add<eng::ui::Canvas>().sortingOrder = 3;
+  Entity& onHigh = box("onHigh", {100, 100}, {50, 50});
+  onHigh.transform().setParent(&high.transform(), false);
+  onHigh.get<eng::ui::Image>()->color = eng::Color::hex(0x0000FF);
+  Entity& first = box("first", {100, 100}, {50, 50});
+  first.get<eng::ui::Image>()->color = eng::Color::hex(0xFF0000);
+  Entity& child = box("child", {0, 0}, {20, 20}, &first);
+  child.get<eng::ui::Image>()->color = eng::Color::hex(0x00FF00);
+  Entity& hidden = box("hidden", {100, 100}, {50, 50});
+  hidden.setActive(false);
+  frames(1);
+  auto colors = imageColors();
+  std::vector<eng::Color> want = {eng::Color::hex(0xFF0000), eng::Color::hex(0x00FF00), eng::Color::hex(0x0000FF)};
+  EXPECT_EQ(colors, want);
+}
+
+TEST_F(DrawTest, ImageRectangleIsTheElementsCanvasRectangle) {
+  box("e", {300, 200}, {100, 60});
+  frames(1);
+  ASSERT_EQ(calls().size(), 1u);
+  EXPECT_EQ(calls()[0].rect, (eng::ScreenRect{250, 170, 100, 60}));
+}
+
+TEST_F(DrawTest, CullMaterialAndFillCutTheImage) {
+  Entity& bar = box("bar", {540, 100}, {1000, 40});
+  auto* img = bar.get<eng::ui::Image>();
+  img->material.setKind(eng::ShaderKind::Cull);
+  img->material.setFloat("_cull", 0.25f);
+  Entity& wipe = box("wipe", {540, 300}, {100, 100});
+  auto* w = wipe.get<eng::ui::Image>();
+  w->type = eng::ui::Image::Type::Filled;
+  w->fillAmount = 1.7f;
+  Entity& empty = box("empty", {540, 500}, {100, 100});
+  empty.get<eng::ui::Image>()->type = eng::ui::Image::Type::Filled;
+  empty.get<eng::ui::Image>()->fillAmount = 0.0f;
+  frames(1);
+  ASSERT_EQ(calls().size(), 2u);  // an empty fill draws nothing
+  EXPECT_FLOAT_EQ(calls()[0].fillAmount, 0.25f);
+  EXPECT_FLOAT_EQ(calls()[1].fillAmount, 1.0f);
+}
+
+TEST_F(DrawTest, ClipsArePushedAroundTheirSubtreeAndPopped) {
+  Entity& view = box("view", {540, 960}, {400, 400});
+  view.add<eng::ui::Clip>();
+  box("inner", {0, 0}, {100, 100}, &view);
+  int depthDuring = -1;
+  struct Probe : eng::ui::GraphicOf<Probe> {
+    int* out = nullptr;
+    const NullScreenDraw* d = nullptr;
+    void draw(eng::ScreenDraw&, const eng::ui::Placement&) const override { *out = d->clipDepth(); }
+  };
+  auto& probe = world.create("probe", &view);
+  probe.add<eng::ui::Element>();
+  auto& p = probe.add<Probe>();
+  p.out = &depthDuring;
+  p.d = &backend.screenCalls();
+  frames(1);
+  EXPECT_EQ(depthDuring, 1);
+  EXPECT_EQ(backend.screenCalls().clipDepth(), 0);
+}
+
+TEST_F(DrawTest, TextDrawsItsLabel) {
+  Entity& e = world.create("label", canvasEntity);
+  e.add<eng::ui::Element>().anchor({0.5f, 0.5f}, {0, 0}, {400, 80});
+  auto& t = e.add<eng::ui::Text>();
+  t.text = "体力 10";
+  frames(1);
+  ASSERT_EQ(calls().size(), 1u);
+  EXPECT_EQ(calls()[0].kind, Call::Text);
+  EXPECT_EQ(calls()[0].text, "体力 10");
+}
+
+TEST_F(DrawTest, NothingDrawsWhileRenderingIsOff) {
+  box("e", {300, 200}, {100, 60});
+  world.setRenderEnabled(false);
+  frames(1);
+  EXPECT_TRUE(calls().empty());
+  EXPECT_EQ(backend.frames, 0);
+}
+
+}  // namespace
