@@ -13,6 +13,7 @@
 #include "engine/render/render_service.h"
 #include "engine/render/sdl_backend.h"
 #include "engine/scene/world.h"
+#include "engine/ui/sdl_events.h"
 
 namespace {
 
@@ -102,6 +103,7 @@ int runWindowed(const app::Options& o, eng::World& world) {
       if (ev.type == SDL_QUIT) world.requestQuit();
       forwardFocus(ev, world);
       // ---- UI input: every SDL event is handed to the UI layer here (pointer, touch, keys, text input).
+      eng::ui::feedSdlEvent(world, ev);
     }
     auto now = std::chrono::steady_clock::now();
     float dt = std::min(std::chrono::duration<float>(now - last).count(), kMaxFrameDt);
