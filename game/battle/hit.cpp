@@ -10,8 +10,8 @@ namespace game {
 
 void hit::start() {
   xx = hit1;
-  x = world().assets().load<MyData>(paths::kRunState);
-  zb = world().assets().load<game::zb>(paths::kProfile);
+  x = world().assets().load<MyData>(records::kRunState);
+  zb = world().assets().load<game::zb>(records::kProfile);
 }
 
 void hit::update() {

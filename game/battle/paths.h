@@ -1,9 +1,6 @@
 #pragma once
-// Where the battle finds its shared records and named entities.
-namespace game::paths {
-inline constexpr const char* kProfile = "ins/zb";
-inline constexpr const char* kRunState = "ins/SKill";
-}  // namespace game::paths
+// The named entities and tags the battle finds, and where its shared records live.
+#include "game/data/paths.h"
 
 namespace game::names {
 inline constexpr const char* kHero = "play";

@@ -1,0 +1,88 @@
+#include "game/tools/autoplay.h"
+
+#include <algorithm>
+
+#include "engine/scene/world.h"
+#include "engine/ui/ui_system.h"
+#include "game/battle/paths.h"
+
+namespace game {
+namespace {
+
+constexpr float kDangerRadius = 5.5f;   // monsters closer than this push the plan away
+constexpr float kGemRadius = 7.0f;      // gems closer than this pull
+constexpr float kWallMargin = 3.0f;     // walls closer than this push back
+constexpr float kArenaX = 20.0f, kArenaY = 10.0f;
+
+}  // namespace
+
+eng::Vec3 AutoplayBot::plan(eng::World& world) {
+  eng::Entity* hero = world.find(names::kHero);
+  if (!hero) return eng::Vec3(0.0f);
+  eng::Vec3 h = hero->transform().position();
+  eng::Vec3 push(0.0f);
+  for (eng::Entity* m : world.findWithTag(names::kMonsterTag)) {
+    eng::Vec3 away = h - m->transform().position();
+    away.z = 0;
+    float d = glm::length(away);
+    if (d < kDangerRadius && d > 0.0001f) push += away / (d * d);
+  }
+  eng::Vec3 pull(0.0f);
+  float nearestGem = kGemRadius;
+  for (eng::Entity* g : world.findWithTag("gem")) {
+    eng::Vec3 to = g->transform().position() - h;
+    to.z = 0;
+    float d = glm::length(to);
+    if (d < nearestGem && d > 0.0001f) {
+      nearestGem = d;
+      pull = to / d * 0.35f;
+    }
+  }
+  eng::Vec3 wall(0.0f);
+  if (h.x > kArenaX - kWallMargin) wall.x -= (h.x - (kArenaX - kWallMargin)) / kWallMargin;
+  if (h.x < -kArenaX + kWallMargin) wall.x += (-kArenaX + kWallMargin - h.x) / kWallMargin;
+  if (h.y > kArenaY - kWallMargin) wall.y -= (h.y - (kArenaY - kWallMargin)) / kWallMargin;
+  if (h.y < -kArenaY + kWallMargin) wall.y += (-kArenaY + kWallMargin - h.y) / kWallMargin;
+  // Being cornered is the usual way to die: the walls weigh as much as the crowd.
+  eng::Vec3 sum = push + pull + wall * 2.0f;
+  if (glm::length(push) > 0.0001f && glm::length(sum) < 0.05f) {
+    // Pushed equally from both sides: slip out sideways rather than stand still.
+    sum = eng::Vec3(-push.y, push.x, 0);
+  }
+  return eng::normalizedOrZero(sum);
+}
+
+void AutoplayBot::input(eng::World& world) {
+  auto& ui = eng::ui::ui(world);
+  eng::Vec3 dir = plan(world);
+  bool wantMove = glm::length(dir) > 0.5f;
+  switch (state_) {
+    case State::Idle:
+      if (!wantMove) return;
+      ui.pointerDown(pressAt);
+      state_ = State::Pressed;
+      return;
+    case State::Pressed:
+      // The first move past the drag threshold is where the joystick's base lands.
+      base_ = pressAt + eng::Vec2(ui.dragThreshold + 2.0f, 0.0f);
+      ui.pointerMove(base_);
+      state_ = State::Steering;
+      idleFrames_ = 0;
+      return;
+    case State::Steering:
+      if (!wantMove) {
+        if (++idleFrames_ > 20) {
+          ui.pointerUp(base_);
+          state_ = State::Idle;
+        } else {
+          ui.pointerMove(base_);
+        }
+        return;
+      }
+      idleFrames_ = 0;
+      ui.pointerMove(base_ + eng::Vec2(dir.x, dir.y) * reach);
+      return;
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/scene/service.h"
+
+namespace game {
+
+// What a run looked like, for the headless summary line, tests and tuning. Counting only: nothing in the
+// game reads it back.
+class RunStats final : public eng::Service {
+ public:
+  explicit RunStats(eng::World&) {}
+  int kills = 0;
+  int aliveMax = 0;
+  int levelUps = 0;
+  int heroHits = 0;
+
+  void endFrame(eng::World& world) override;
+  void sceneUnloaded(eng::World&) override { *this = RunStats(); }
+
+  // "run: scene=stage1 seed=3 clock=2:14 kills=.. alive_max=.. life=.. level_ups=.. result=running"
+  std::string summary(eng::World& world, std::uint64_t seed) const;
+
+ private:
+  RunStats() = default;
+};
+
+}  // namespace game
