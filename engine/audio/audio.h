@@ -1,0 +1,86 @@
+#pragma once
+// The World's sound: the clips made at start-up and a small number of voices playing them. Without a sound
+// device the game is silent, never broken: the service falls back to SDL's dummy driver, then to a backend
+// that plays nothing.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/synth.h"
+#include "engine/scene/service.h"
+
+namespace eng {
+class Log;
+}
+
+namespace eng::audio {
+
+// A playing sound; stale once it has ended or its voice went to another sound.
+using Voice = std::int64_t;
+inline constexpr Voice kNoVoice = -1;
+
+// The few functions a sound backend provides (raylib-style platform layer): SDL_mixer, or silence.
+class AudioBackend {
+ public:
+  virtual ~AudioBackend() = default;
+  virtual std::string name() const = 0;  // the driver in use, "none" for silence
+  virtual int sampleRate() const = 0;    // the rate clips are made at
+  // Takes the clip for later plays under its key.
+  virtual void load(const Clip& clip) = 0;
+  // Starts the clip on a free voice (taking the oldest one-shot when all are busy; loops are never taken);
+  // kNoVoice when nothing could play it.
+  virtual Voice play(std::string_view key, bool loop, float volume) = 0;
+  virtual void stop(Voice v) = 0;
+  virtual bool playing(Voice v) const = 0;
+  virtual void setVolume(Voice v, float volume) = 0;
+  virtual int voicesPlaying() const = 0;
+  virtual void stopAll() = 0;
+};
+
+// SDL_mixer on the default driver, else on the dummy driver; null (with *why) when neither opens.
+std::unique_ptr<AudioBackend> openMixer(int maxVoices, Log& log, std::string* why);
+// Plays nothing; every play returns kNoVoice.
+std::unique_ptr<AudioBackend> silentBackend();
+
+class AudioSystem final : public Service {
+ public:
+  // At most this many sounds at once.
+  static constexpr int kMaxVoices = 12;
+
+  explicit AudioSystem(World& world);
+  ~AudioSystem() override;
+
+  // Tests hand in their own backend; the clips are loaded into it.
+  void setBackend(std::unique_ptr<AudioBackend> backend);
+  AudioBackend& backend() { return *backend_; }
+  bool silent() const { return backend_->name() == "none"; }
+
+  // The clip made for key, or null (logged once per key) for a key no one makes.
+  const Clip* clip(std::string_view key);
+  // Starts a clip. A one-shot clip asked for again in the same frame plays once (a hundred hits in one
+  // frame are one hit); the second call gets the same voice.
+  Voice play(std::string_view key, bool loop = false, float volume = 1.0f);
+  void stop(Voice v) { backend_->stop(v); }
+  bool playing(Voice v) const { return v != kNoVoice && backend_->playing(v); }
+  void setVolume(Voice v, float volume) { backend_->setVolume(v, volume * masterVolume); }
+
+  float masterVolume = 1.0f;
+
+  void endFrame(World& world) override;
+
+ private:
+  void loadClips();
+
+  World& world_;
+  std::unique_ptr<AudioBackend> backend_;
+  std::unordered_map<std::string, Clip> clips_;
+  std::vector<std::string> unknownLogged_;
+  std::vector<std::pair<std::string, Voice>> startedThisFrame_;
+};
+
+AudioSystem& audio(World& world);
+
+}  // namespace eng::audio

@@ -1,0 +1,171 @@
+// The SDL_mixer bridge: the only file of engine/audio that includes SDL.
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/audio/audio.h"
+#include "engine/core/log.h"
+
+namespace eng::audio {
+
+namespace {
+
+constexpr int kWantRate = 44100;
+constexpr int kChunkBytes = 1024;
+
+bool tryOpen(int maxVoices, std::string* why) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    *why = SDL_GetError();
+    return false;
+  }
+  if (Mix_OpenAudio(kWantRate, AUDIO_S16SYS, 2, kChunkBytes) != 0) {
+    *why = Mix_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  Mix_AllocateChannels(maxVoices);
+  return true;
+}
+
+class MixerBackend final : public AudioBackend {
+ public:
+  explicit MixerBackend(int maxVoices) : voices_(std::size_t(maxVoices)) {
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&rate_, &format, &channels_)) rate_ = kWantRate;
+    format_ = format;
+    const char* driver = SDL_GetCurrentAudioDriver();
+    name_ = driver ? driver : "unknown";
+  }
+  ~MixerBackend() override {
+    Mix_HaltChannel(-1);
+    for (auto& [key, c] : chunks_) Mix_FreeChunk(c.chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  std::string name() const override { return name_; }
+  int sampleRate() const override { return rate_; }
+
+  void load(const Clip& clip) override {
+    if (clip.samples.empty() || chunks_.count(clip.key)) return;
+    // Into the device's own format once, so playing costs no conversion.
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, clip.rate, format_, Uint8(channels_), rate_) < 0) return;
+    Loaded l;
+    cvt.len = int(clip.samples.size() * sizeof(float));
+    l.bytes.resize(std::size_t(cvt.len) * std::size_t(std::max(cvt.len_mult, 1)));
+    std::copy_n(reinterpret_cast<const Uint8*>(clip.samples.data()), cvt.len, l.bytes.data());
+    cvt.buf = l.bytes.data();
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return;
+    l.bytes.resize(std::size_t(cvt.needed ? cvt.len_cvt : cvt.len));
+    l.chunk = Mix_QuickLoad_RAW(l.bytes.data(), Uint32(l.bytes.size()));
+    if (!l.chunk) return;
+    chunks_.emplace(clip.key, std::move(l));
+  }
+
+  Voice play(std::string_view key, bool loop, float volume) override {
+    auto it = chunks_.find(std::string(key));
+    if (it == chunks_.end()) return kNoVoice;
+    int loops = loop ? -1 : 0;
+    int ch = Mix_PlayChannel(-1, it->second.chunk, loops);
+    if (ch < 0) {
+      int victim = oldestOneShot();
+      if (victim < 0) return kNoVoice;
+      Mix_HaltChannel(victim);
+      ch = Mix_PlayChannel(victim, it->second.chunk, loops);
+      if (ch < 0) return kNoVoice;
+    }
+    if (std::size_t(ch) >= voices_.size()) voices_.resize(std::size_t(ch) + 1);
+    Channel& c = voices_[std::size_t(ch)];
+    c.loop = loop;
+    c.started = ++starts_;
+    Mix_Volume(ch, toMixVolume(volume));
+    return Voice(++c.serial) * kChannelSpan + ch;
+  }
+
+  void stop(Voice v) override {
+    if (int ch = channelOf(v); ch >= 0) Mix_HaltChannel(ch);
+  }
+  bool playing(Voice v) const override {
+    int ch = channelOf(v);
+    return ch >= 0 && Mix_Playing(ch) != 0;
+  }
+  void setVolume(Voice v, float volume) override {
+    if (int ch = channelOf(v); ch >= 0) Mix_Volume(ch, toMixVolume(volume));
+  }
+  int voicesPlaying() const override { return Mix_Playing(-1); }
+  void stopAll() override { Mix_HaltChannel(-1); }
+
+ private:
+  static constexpr Voice kChannelSpan = 1024;
+  struct Channel {
+    std::uint64_t serial = 0;   // bumped by every sound started on it: older voices read as ended
+    std::uint64_t started = 0;  // when its sound started, in starts
+    bool loop = false;
+  };
+  struct Loaded {
+    std::vector<Uint8> bytes;  // the chunk plays straight from here
+    Mix_Chunk* chunk = nullptr;
+  };
+  static int toMixVolume(float v) { return int(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+  // The channel of a voice that still owns it, or -1.
+  int channelOf(Voice v) const {
+    if (v < 0) return -1;
+    int ch = int(v % kChannelSpan);
+    auto serial = std::uint64_t(v / kChannelSpan);
+    return std::size_t(ch) < voices_.size() && voices_[std::size_t(ch)].serial == serial ? ch : -1;
+  }
+  // One-shots may give their voice to a newer sound; loops (the music) never do. Counted in starts rather
+  // than milliseconds, since many sounds start within the same millisecond.
+  int oldestOneShot() const {
+    int best = -1;
+    for (std::size_t ch = 0; ch < voices_.size(); ++ch) {
+      const Channel& c = voices_[ch];
+      if (c.loop || !Mix_Playing(int(ch))) continue;
+      if (best < 0 || c.started < voices_[std::size_t(best)].started) best = int(ch);
+    }
+    return best;
+  }
+
+  int rate_ = kWantRate;
+  int channels_ = 2;
+  Uint16 format_ = AUDIO_S16SYS;
+  std::string name_;
+  std::unordered_map<std::string, Loaded> chunks_;
+  std::vector<Channel> voices_;
+  std::uint64_t starts_ = 0;
+};
+
+class SilentBackend final : public AudioBackend {
+ public:
+  std::string name() const override { return "none"; }
+  int sampleRate() const override { return kWantRate; }
+  void load(const Clip&) override {}
+  Voice play(std::string_view, bool, float) override { return kNoVoice; }
+  void stop(Voice) override {}
+  bool playing(Voice) const override { return false; }
+  void setVolume(Voice, float) override {}
+  int voicesPlaying() const override { return 0; }
+  void stopAll() override {}
+};
+
+}  // namespace
+
+std::unique_ptr<AudioBackend> openMixer(int maxVoices, Log& log, std::string* why) {
+  std::string first;
+  if (tryOpen(maxVoices, &first)) return std::make_unique<MixerBackend>(maxVoices);
+  // No usable device (a server with no sound card, a CI machine): the dummy driver takes the sound and
+  // plays it to nowhere, so every voice still starts and ends on time.
+  log.warning("AUDIO: no sound device (" + first + "), using the silent dummy driver");
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  std::string second;
+  if (tryOpen(maxVoices, &second)) return std::make_unique<MixerBackend>(maxVoices);
+  *why = "no sound device (" + first + "), and the dummy driver failed too (" + second + ")";
+  return nullptr;
+}
+
+std::unique_ptr<AudioBackend> silentBackend() { return std::make_unique<SilentBackend>(); }
+
+}  // namespace eng::audio

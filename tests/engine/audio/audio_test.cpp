@@ -1,0 +1,160 @@
+// Sound with no sound device: clips are made, voices start and stop with their entities, and a missing
+// device or driver means silence rather than failure.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
+#include "support/fixture.h"
+
+namespace {
+
+using eng::audio::AudioSource;
+using eng::audio::AudioSystem;
+using eng::audio::kNoVoice;
+
+TEST(Synth, EveryClipIsMadeAudibleAndWithinRange) {
+  struct Want {
+    const char* key;
+    float minSeconds, maxSeconds;
+  };
+  const Want wants[] = {{"hit", 0.05f, 0.3f},     {"pickup", 0.05f, 0.3f},  {"levelup", 0.3f, 1.2f},
+                        {"button", 0.02f, 0.15f}, {"victory", 1.0f, 3.0f}, {"defeat", 1.0f, 3.0f},
+                        {"music", 8.0f, 40.0f}};
+  ASSERT_EQ(eng::audio::clipKeys().size(), std::size(wants));
+  for (const auto& w : wants) {
+    SCOPED_TRACE(w.key);
+    auto clip = eng::audio::synthesize(w.key, 22050);
+    EXPECT_GE(clip.seconds(), w.minSeconds);
+    EXPECT_LE(clip.seconds(), w.maxSeconds);
+    float peak = 0;
+    for (float s : clip.samples) peak = std::max(peak, std::fabs(s));
+    EXPECT_GT(peak, 0.5f);
+    EXPECT_LE(peak, 1.0f);
+  }
+  EXPECT_TRUE(eng::audio::synthesize("no such sound", 22050).samples.empty());
+}
+
+TEST(Synth, TheMusicLoopsWithoutAClick) {
+  auto clip = eng::audio::synthesize("music", 22050);
+  ASSERT_TRUE(clip.loops);
+  // The step from the last sample back to the first is no bigger than the steps inside the music.
+  float biggest = 0;
+  for (std::size_t i = 1; i < clip.samples.size(); ++i)
+    biggest = std::max(biggest, std::fabs(clip.samples[i] - clip.samples[i - 1]));
+  EXPECT_LE(std::fabs(clip.samples.front() - clip.samples.back()), biggest);
+}
+
+class AudioTest : public test::WorldTest {
+ protected:
+  AudioSystem& audio() { return eng::audio::audio(world); }
+  AudioSource& source(eng::Entity& e, const char* clip, bool loop) {
+    auto& s = e.add<AudioSource>();
+    s.clip = clip;
+    s.loop = loop;
+    return s;
+  }
+};
+
+TEST_F(AudioTest, WithTheDummyDriverSoundsPlayAndFollowTheirEntity) {
+  // ctest runs with SDL_AUDIODRIVER=dummy; with no device at all the fallback picks it too.
+  ASSERT_FALSE(audio().silent());
+  auto& music = source(world.create("music"), "music", true);
+  frames(1);
+  EXPECT_TRUE(music.isPlaying());
+  music.entity().setActive(false);  // the settings hide the music
+  EXPECT_FALSE(music.isPlaying());
+  music.entity().setActive(true);
+  EXPECT_TRUE(music.isPlaying());
+  world.destroy(music.entity());
+  frames(1);
+  EXPECT_EQ(audio().backend().voicesPlaying(), 0);
+}
+
+TEST_F(AudioTest, PlayOnAwakeOffWaitsToBeAsked) {
+  auto& s = source(world.create("fanfare"), "victory", false);
+  s.playOnAwake = false;
+  frames(1);
+  EXPECT_FALSE(s.isPlaying());
+  s.play();
+  EXPECT_TRUE(s.isPlaying());
+  s.stop();
+  EXPECT_FALSE(s.isPlaying());
+}
+
+TEST_F(AudioTest, VoicesAreCappedAndTheMusicIsNeverTakenForANewSound) {
+  auto& music = source(world.create("music"), "music", true);
+  frames(1);
+  std::vector<eng::audio::Voice> voices;
+  for (int i = 0; i < 3 * AudioSystem::kMaxVoices; ++i) {
+    voices.push_back(audio().play("victory"));
+    frames(1);  // one start a frame, so none is merged with another
+  }
+  EXPECT_LE(audio().backend().voicesPlaying(), AudioSystem::kMaxVoices);
+  EXPECT_TRUE(music.isPlaying());
+  EXPECT_TRUE(audio().playing(voices.back()));  // the newest sound got a voice
+  EXPECT_FALSE(audio().playing(voices.front()));  // the oldest gave its voice away
+}
+
+TEST_F(AudioTest, TheSameSoundStartedManyTimesInOneFramePlaysOnce) {
+  auto first = audio().play("defeat");
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(audio().play("defeat"), first);
+  EXPECT_EQ(audio().backend().voicesPlaying(), 1);
+  frames(1);
+  EXPECT_NE(audio().play("defeat"), first);
+}
+
+TEST_F(AudioTest, AnUnknownClipIsLoggedOnceAndPlaysNothing) {
+  EXPECT_EQ(audio().play("no such sound"), kNoVoice);
+  EXPECT_EQ(audio().play("no such sound"), kNoVoice);
+  int lines = 0;
+  for (auto& e : world.log().recent()) lines += e.message.find("no such sound") != std::string::npos;
+  EXPECT_EQ(lines, 1);
+}
+
+TEST_F(AudioTest, WithNoBackendAtAllTheGameIsSilentAndWorks) {
+  audio().setBackend(eng::audio::silentBackend());
+  auto& s = source(world.create("music"), "music", true);
+  frames(2);
+  EXPECT_FALSE(s.isPlaying());
+  EXPECT_NE(audio().clip("hit"), nullptr);  // the clips are still there
+  s.entity().setActive(false);
+  frames(1);
+}
+
+TEST_F(AudioTest, ABrokenDriverFallsBackToTheDummyOne) {
+  const char* before = std::getenv("SDL_AUDIODRIVER");
+  std::string saved = before ? before : "";
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  {
+    eng::World w;
+    w.log().setEcho(false);
+    auto& a = eng::audio::audio(w);
+    EXPECT_EQ(a.backend().name(), "dummy");
+    EXPECT_TRUE(w.log().contains("AUDIO: no sound device"));
+    EXPECT_NE(a.play("victory"), kNoVoice);
+  }
+  if (before)
+    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  else
+    unsetenv("SDL_AUDIODRIVER");
+  SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+}
+
+TEST_F(AudioTest, ACopiedSourceIsNotPlayingItsOriginalsSound) {
+  auto& s = source(world.create("music"), "music", true);
+  frames(1);
+  eng::Entity* copy = world.instantiate(&s.entity());
+  ASSERT_NE(copy, nullptr);
+  copy->get<AudioSource>()->playOnAwake = false;
+  world.destroy(*copy);
+  frames(1);
+  EXPECT_TRUE(s.isPlaying());
+}
+
+}  // namespace
