@@ -131,6 +131,7 @@ TEST_F(AudioTest, ABrokenDriverFallsBackToTheDummyOne) {
   const char* before = std::getenv("SDL_AUDIODRIVER");
   std::string saved = before ? before : "";
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  SDL_ResetHint(SDL_HINT_AUDIODRIVER);  // an earlier fallback in this process may have set it
   {
     eng::World w;
     w.log().setEcho(false);
