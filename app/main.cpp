@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "app/options.h"
+#include "engine/ui/ui_system.h"
+#include "game/tools/autoplay.h"
+#include "game/tools/run_stats.h"
 #include "content/content.h"
 #include "engine/assets/scenes.h"
 #include "engine/platform/datadir.h"
@@ -36,8 +39,11 @@ bool keepRunning(const app::Options& o, const eng::World& w) {
   return !w.quitRequested() && (!o.frames || w.time().frameCount < *o.frames);
 }
 
-int runHeadless(const app::Options& o, eng::World& world) {
-  while (keepRunning(o, world)) world.step(kHeadlessDt);
+// Runs until the frames are done or the run is over, then prints the run's summary line.
+int runHeadless(const app::Options& o, eng::World& world, std::uint64_t seed) {
+  auto& stats = world.service<game::RunStats>();
+  while (keepRunning(o, world) && !stats.runOver(world)) world.step(kHeadlessDt);
+  std::printf("%s\n", stats.summary(world, seed).c_str());
   return 0;
 }
 
@@ -149,12 +155,18 @@ int main(int argc, char** argv) {
     return 1;
   }
   world.setDataDir(dataDir);
-  world.random().setSeed(o.seed.value_or(static_cast<std::uint64_t>(
-      std::chrono::steady_clock::now().time_since_epoch().count())));
+  const std::uint64_t seed =
+      o.seed.value_or(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  world.random().setSeed(seed);
 
   world.service<eng::RenderService>();  // created first, so its render phase runs before any later service's
+  world.service<game::RunStats>();
+  if (o.autoplay) {
+    eng::ui::ui(world);  // the UI takes the bot's events: it must exist before the bot posts any
+    world.service<game::AutoplayBot>();
+  }
   world.loadScene(scene);
-  int rc = o.screenshot ? runScreenshot(o, world) : o.headless ? runHeadless(o, world) : runWindowed(o, world);
+  int rc = o.screenshot ? runScreenshot(o, world) : o.headless ? runHeadless(o, world, seed) : runWindowed(o, world);
   SDL_Quit();
   return rc;
 }

@@ -23,6 +23,7 @@ bool parseCount(const std::string& text, std::uint64_t& out) {
 const char* usage() {
   return "usage: huoyan [options]\n"
          "  --headless         run without a window, at a fixed 1/60 s per frame\n"
+         "  --autoplay         let the bot play: it steers the joystick as a finger would\n"
          "  --frames N         stop after N frames\n"
          "  --scene NAME       start in scene NAME instead of the first one\n"
          "  --seed N           seed every random draw with N\n"
@@ -51,6 +52,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       r.options.help = true;
     } else if (a == "--headless") {
       r.options.headless = true;
+    } else if (a == "--autoplay") {
+      r.options.autoplay = true;
     } else if (a == "--frames") {
       std::uint64_t n = 0;
       if (!value(v)) return fail("--frames needs a number");

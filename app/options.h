@@ -8,6 +8,7 @@ namespace app {
 
 struct Options {
   bool headless = false;
+  bool autoplay = false;  // the bot's finger drives the joystick
   std::optional<std::uint64_t> frames;
   std::optional<std::string> scene;
   std::optional<std::uint64_t> seed;

@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/battle/battle_content.h"
 #include "content/parts.h"
 
 namespace content {
@@ -7,6 +8,8 @@ namespace content {
 void registerAll(eng::World& world) {
   // Records and templates before scenes; the first scene registered opens the game.
   registerRecords(world);
+  registerMonsterTemplates(world);
+  registerStageScenes(world);  // stage1 opens the game until the title screens exist
   registerShellScenes(world);
 }
 

@@ -11,6 +11,7 @@
 #include "game/battle/shown_text.h"
 #include "game/data/MyData.h"
 #include "game/data/zb.h"
+#include "game/tools/run_stats.h"
 
 namespace game {
 
@@ -45,6 +46,7 @@ void liveOn(M& m, eng::Entity* hero) {
     if (m.des) w.instantiate(m.des, at, eng::identityQuat());
     if (m.jingyan) w.instantiate(m.jingyan, at, eng::identityQuat());
     w.destroy(m.entity());
+    if (auto* stats = w.template findService<RunStats>()) ++stats->kills;
   }
   if (hero) m.transform().setLocalScale(at.x < hero->transform().position().x ? eng::Vec3(1, 1, 1) : eng::Vec3(-1, 1, 1));
 }

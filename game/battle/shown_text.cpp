@@ -2,11 +2,14 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/entity.h"
+#include "engine/ui/graphics.h"
 
 namespace game {
 
 void setShownText(eng::Entity& e, const std::string& text) {
-  if (auto* t = e.get<eng::TextRenderer>()) t->text = text;
+  // A label may sit on a child (a number that rises and fades moves its child, not itself).
+  if (auto* t = e.getInChildren<eng::ui::Text>(true)) t->text = text;
+  if (auto* t = e.getInChildren<eng::TextRenderer>(true)) t->text = text;
 }
 
 }  // namespace game

@@ -15,19 +15,46 @@ void RunStats::endFrame(eng::World& world) {
   aliveMax = std::max(aliveMax, int(world.findWithTag(names::kMonsterTag).size()));
 }
 
-std::string RunStats::summary(eng::World& world, std::uint64_t seed) const {
+namespace {
+
+struct Outcome {
   std::string clock = "-";
-  bool bossCame = false;
+  const char* result = "running";
+  MyData* md = nullptr;
+};
+
+Outcome outcome(eng::World& world) {
+  Outcome o;
+  bool bossCame = false, inBattle = false;
   world.forEachActiveComponent([&](eng::Component& c) {
     if (auto* t = dynamic_cast<Timee*>(&c)) {
-      clock = std::to_string(t->c) + ":" + std::to_string(t->b);
+      o.clock = std::to_string(t->c) + ":" + std::to_string(t->b);
       bossCame = !t->v;
+      inBattle = true;
     }
   });
-  auto* md = world.assets().hasRecord(records::kRunState) ? world.assets().load<MyData>(records::kRunState) : nullptr;
-  const char* result = "running";
-  if (md && md->生命 <= 0) result = "defeat";
-  else if (md && bossCame && md->boss生命 <= 0) result = "victory";
+  if (!inBattle || !world.assets().hasRecord(records::kRunState)) return o;
+  o.md = world.assets().load<MyData>(records::kRunState);
+  if (o.md && o.md->生命 <= 0)
+    o.result = "defeat";
+  else if (o.md && bossCame && o.md->boss生命 <= 0)
+    o.result = "victory";
+  return o;
+}
+
+}  // namespace
+
+bool RunStats::runOver(eng::World& world) const {
+  // Looked up at most every half second of frames: the lookup walks the components.
+  if (world.time().frameCount % 30 != 0) return false;
+  return std::string_view(outcome(world).result) != "running";
+}
+
+std::string RunStats::summary(eng::World& world, std::uint64_t seed) const {
+  Outcome o = outcome(world);
+  const std::string& clock = o.clock;
+  MyData* md = o.md;
+  const char* result = o.result;
   char buf[256];
   std::snprintf(buf, sizeof buf, "run: scene=%s seed=%llu clock=%s kills=%d alive_max=%d life=%.1f level_ups=%d result=%s",
                 world.sceneName().c_str(), static_cast<unsigned long long>(seed), clock.c_str(), kills, aliveMax,

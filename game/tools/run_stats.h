@@ -17,6 +17,8 @@ class RunStats final : public eng::Service {
   int heroHits = 0;
 
   void endFrame(eng::World& world) override;
+  // The hero fell, or the boss did.
+  bool runOver(eng::World& world) const;
   void sceneUnloaded(eng::World&) override { *this = RunStats(); }
 
   // "run: scene=stage1 seed=3 clock=2:14 kills=.. alive_max=.. life=.. level_ups=.. result=running"

@@ -1,0 +1,41 @@
+#pragma once
+// Shared names of the battle's content: template paths, draw layers and physics layers.
+namespace eng {
+class World;
+}
+
+namespace content {
+
+namespace paths {
+inline constexpr const char* kDeathPuff = "fx/death_puff";
+inline constexpr const char* kGem = "pickups/gem";
+inline constexpr const char* kDamageNumber = "fx/damage_number";
+inline constexpr const char* kCasterBolt = "shots/caster_bolt";
+}  // namespace paths
+
+// Sorting orders of the world's renderers, back to front.
+namespace layers {
+inline constexpr int kFloor = -100;
+inline constexpr int kWalls = -90;
+inline constexpr int kShadow = -20;
+inline constexpr int kPickups = -10;
+inline constexpr int kMonsters = 0;
+inline constexpr int kHero = 5;
+inline constexpr int kHeroBar = 8;
+inline constexpr int kProjectiles = 10;
+inline constexpr int kEffects = 20;
+inline constexpr int kNumbers = 50;
+inline constexpr int kOverlay = 90;
+
+// Physics layers, defined on first use: the hero, monsters, the arena's walls, enemy shots and skills.
+int hero(eng::World& w);
+int monster(eng::World& w);
+int wall(eng::World& w);
+int enemyShot(eng::World& w);
+int skill(eng::World& w);
+}  // namespace layers
+
+void registerMonsterTemplates(eng::World& world);
+void registerStageScenes(eng::World& world);
+
+}  // namespace content

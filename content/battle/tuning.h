@@ -1,0 +1,76 @@
+#pragma once
+// Battle tuning: every number a designer turns, with what it is for.
+#include "engine/core/color.h"
+
+namespace content::tuning {
+
+// The arena is 40 x 20 units; the hero is clamped to it and the walls push monsters back in.
+struct Arena {
+  float halfWidth = 20, halfHeight = 10;
+  float wallThickness = 0.6f;
+};
+inline constexpr Arena arena;
+
+struct Camera {
+  // Half the view's height: 14 units tall and 7.9 wide, so the follow clamps (16.5, 1.8) keep the walls
+  // at the view's edge without showing much beyond them.
+  float orthographicSize = 7.0f;
+};
+inline constexpr Camera camera;
+
+struct Hero {
+  float colliderRadius = 0.35f;
+  float lifeBarWidth = 1.1f, lifeBarHeight = 0.14f, lifeBarY = -0.85f;
+};
+inline constexpr Hero hero;
+
+// One melee monster kind. Life is the base on the template: monsters multiply it by 3.8 and the minute.
+struct Melee {
+  const char* path;
+  const char* sprite;
+  float speed;        // units per second; the fresh hero walks 3
+  float life;
+  float knockback;    // how far hits push it (1 = normal)
+  int touchDamage;    // per accepted touch, at most four a second
+  float radius;       // collider
+};
+// Slow tanks, fast fragile swarmers and the middle: the mix makes the crowd read as waves.
+inline constexpr Melee slime{"monsters/slime", "monster/slime", 1.2f, 3.0f, 0.6f, 2, 0.42f};
+inline constexpr Melee bat{"monsters/bat", "monster/bat", 2.2f, 1.0f, 1.5f, 1, 0.32f};
+inline constexpr Melee skeleton{"monsters/skeleton", "monster/skeleton", 1.7f, 2.5f, 1.0f, 3, 0.4f};
+
+// The ranged caster stands off at `range` and shoots slow bolts: a reason to keep moving.
+struct Ranged {
+  const char* path = "monsters/caster";
+  const char* sprite = "monster/caster";
+  float speed = 1.5f;
+  float life = 8.0f;  // ranged monsters take no 3.8 factor
+  float knockback = 1.0f;
+  int touchDamage = 2;
+  float radius = 0.4f;
+  float range = 6.0f;
+  float fireInterval = 2.4f;  // seconds between bolts while in range
+  float boltSpeed = 4.0f;
+  int boltDamage = 4;
+  float boltLifetime = 4.0f;
+};
+inline constexpr Ranged caster;
+
+// One spawner per monster kind, each with its own base interval T (the bands shorten it to 0.1 T by minute
+// 10). Together they make about one monster every 0.65 s at the start of stage 1.
+struct SpawnerMix {
+  float slime = 1.6f, bat = 2.6f, skeleton = 2.4f, caster = 8.0f;
+};
+inline constexpr SpawnerMix spawners;
+
+struct Effects {
+  float deathLifetime = 0.45f;
+  float numberLifetime = 0.6f;
+  float numberRise = 0.9f;
+  float numberSize = 0.38f;
+  eng::Color numberColor = eng::Color::hex(0xFFF2C0);
+  float flashSeconds = 0.25f;
+};
+inline constexpr Effects effects;
+
+}  // namespace content::tuning
