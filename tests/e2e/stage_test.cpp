@@ -1,0 +1,78 @@
+// Stage 1 played headless by the bot, as a player's finger would play it.
+#include <limits>
+
+#include "content/content.h"
+#include "engine/ui/ui_system.h"
+#include "game/battle/guai_arr.h"
+#include "game/battle/paths.h"
+#include "game/data/MyData.h"
+#include "game/tools/autoplay.h"
+#include "game/tools/run_stats.h"
+#include "support/fixture.h"
+
+namespace {
+
+class StageTest : public test::WorldTest {
+ protected:
+  void SetUp() override {
+    content::registerAll(world);
+    world.random().setSeed(7);
+    eng::ui::ui(world);
+    world.service<game::RunStats>();
+    world.service<game::AutoplayBot>();
+    world.loadScene("stage1");
+  }
+};
+
+TEST_F(StageTest, TwoClockMinutesWithTheBot) {
+  auto* md = world.assets().load<game::MyData>(game::records::kRunState);
+  ASSERT_NE(md, nullptr);
+  world.step(1.0f / 60);
+  const float startLife = md->生命;
+  EXPECT_EQ(startLife, float(md->生命上限));
+  eng::Entity* hero = world.find(game::names::kHero);
+  auto* registry = world.find(game::names::kRegistry)->get<game::guai_arr>();
+  ASSERT_TRUE(hero && registry);
+  eng::Vec3 heroStart = hero->transform().position();
+  int maxAlive = 0, nearestChecks = 0;
+  for (int frame = 0; frame < 2 * 61 * 60 + 60; ++frame) {
+    world.step(1.0f / 60);
+    auto monsters = world.findWithTag(game::names::kMonsterTag);
+    maxAlive = std::max(maxAlive, int(monsters.size()));
+    ASSERT_LE(monsters.size(), 150u) << "frame " << frame;
+    if (frame % 60 == 0 && !monsters.empty()) {
+      // The registry's last entry is the nearest of the monsters it found this frame.
+      registry->ssccz();
+      float best = std::numeric_limits<float>::max();
+      for (auto* m : monsters) best = std::min(best, glm::distance(m->transform().position(), hero->transform().position()));
+      ASSERT_NE(registry->nearest(), nullptr);
+      EXPECT_FLOAT_EQ(glm::distance(registry->nearest()->transform().position(), hero->transform().position()), best);
+      ++nearestChecks;
+    }
+  }
+  EXPECT_GT(maxAlive, 50);
+  EXPECT_GT(nearestChecks, 60);
+  EXPECT_LT(md->生命, startLife);
+  // The bot moved the hero through the joystick: it is somewhere else now.
+  EXPECT_GT(glm::distance(hero->transform().position(), heroStart), 1.0f);
+  EXPECT_EQ(world.service<game::RunStats>().aliveMax, maxAlive);
+}
+
+TEST_F(StageTest, TheSameSeedPlaysTheSameRun) {
+  auto run = [](std::uint64_t seed) {
+    eng::World w;
+    w.log().setEcho(false);
+    test::TempDir dir;
+    w.setDataDir(dir.str());
+    content::registerAll(w);
+    w.random().setSeed(seed);
+    eng::ui::ui(w);
+    w.service<game::AutoplayBot>();
+    w.loadScene("stage1");
+    for (int i = 0; i < 1200; ++i) w.step(1.0f / 60);
+    return w.find(game::names::kHero)->transform().position();
+  };
+  EXPECT_EQ(run(11), run(11));
+}
+
+}  // namespace
