@@ -236,23 +236,33 @@ void Animator::advance(float dt) {
   if (!prepare() || rt_.state < 0 || !worldPtr()) return;
   float d = dt * speed;
   if (!(d > 0.0f)) return;
+  // An event handler may swap the controller; the one being played must outlive this frame's events.
+  ControllerPtr keep = rt_.controller;
+  rt_.advancing = keep.get();
   bindPose();
   if (rt_.pendingPlay >= 0) {
     enter(rt_.pendingPlay, rt_.pendingTime);
     rt_.pendingPlay = -1;
   }
   step(d);
-  writePose();
+  if (rt_.controller.get() == rt_.advancing) writePose();
+  rt_.advancing = nullptr;
 }
 
 bool Animator::advanceHead(Playhead& head, int state, float clipSeconds) {
   const AnimationClip* clip = stateAt(state)->clip.get();
-  ControllerPtr running = rt_.controller;
-  return advancePlayhead(head, clip, clip && clip->loop(), clipSeconds, [&](const AnimationEvent& e) {
+  auto same = [this] { return controller.get() == rt_.advancing && rt_.controller.get() == rt_.advancing; };
+  // On a copy: a handler that swaps the controller starts the runtime over, and the old playhead must not
+  // be written into the new one.
+  Playhead moved = head;
+  bool goOn = advancePlayhead(moved, clip, clip && clip->loop(), clipSeconds, [&](const AnimationEvent& e) {
     sendEvent(e, clip->name());
     // A handler may have asked for another state, turned this animator off or swapped its controller.
-    return rt_.pendingPlay < 0 && isActiveAndEnabled() && controller == running;
+    return rt_.pendingPlay < 0 && isActiveAndEnabled() && same();
   });
+  if (!same()) return false;
+  head = moved;
+  return goOn;
 }
 
 void Animator::step(float d) {

@@ -65,6 +65,7 @@ class Animator final : public AnimatedComponent {
     Runtime& operator=(const Runtime&) { return *this; }
 
     ControllerPtr controller;  // what the values and targets were made for
+    const AnimatorController* advancing = nullptr;  // the one being played while advance() runs
     std::vector<Value> values;
     PoseTargets pose;
     int state = -1, next = -1;

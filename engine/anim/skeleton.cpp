@@ -77,13 +77,19 @@ std::string_view SkeletonAnimation::animationName() const {
 void SkeletonAnimation::advance(float dt) {
   float d = dt * timeScale;
   if (!(d > 0.0f) || !prepare() || rt_.anim < 0) return;
-  const AnimationClip& clip = rt_.skeleton->animation(rt_.anim);
+  // An event handler may swap the skeleton; the one being played must outlive this frame's events.
+  SkeletonPtr keep = rt_.skeleton;
+  const AnimationClip& clip = keep->animation(rt_.anim);
   unsigned generation = rt_.generation;
-  bool goOn = advancePlayhead(rt_.head, &clip, rt_.loop, d, [&](const AnimationEvent& e) {
+  auto same = [&] { return rt_.generation == generation && rt_.skeleton == keep; };
+  // On a copy: a handler that sets another animation must not get this one's playhead.
+  Playhead moved = rt_.head;
+  advancePlayhead(moved, &clip, rt_.loop, d, [&](const AnimationEvent& e) {
     sendEvent(e, clip.name());
-    return rt_.generation == generation && isActiveAndEnabled();
+    return same() && isActiveAndEnabled();
   });
-  if (!goOn && rt_.generation != generation) return;
+  if (!same()) return;
+  rt_.head = moved;
   rt_.pose.begin(false);
   rt_.pose.sample(clip, rt_.skeleton->channelsOf(rt_.anim), sampleTime(rt_.head, &clip, rt_.loop));
   rt_.pose.apply();

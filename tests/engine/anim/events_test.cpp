@@ -142,3 +142,34 @@ TEST_F(EventTest, ALongStallFiresABoundedNumberOfPassesAndKeepsTime) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EventTest, AHandlerThatSwapsTheControllerEndsTheOldOneSafely) {
+  Ears* ears = nullptr;
+  auto clip = std::make_shared<eng::AnimationClip>("old");
+  clip->setLength(1).event(0.1f, "swap").event(0.2f, "late");
+  Animator* a = nullptr;
+  {
+    auto ctl = std::make_shared<AnimatorController>();
+    ctl->addState("s", clip);
+    auto& e = world.create("e");
+    ears = &e.add<Ears>();
+    a = &animate(e, ctl);
+  }
+  clip.reset();  // the animator's controller is now the only owner of the clip being played
+  ears->on = [a](std::string_view n, float) {
+    if (n != "swap") return;
+    auto next = std::make_shared<AnimatorController>();
+    next->addState("new", animtest::timeClip("new", true));
+    a->controller = next;
+    EXPECT_EQ(a->currentStateName(), "new");  // the old controller is let go here
+  };
+  step(1, 0.5f);
+  EXPECT_EQ(ears->names(), "swap");
+  step(2);
+  EXPECT_EQ(a->currentStateName(), "new");
+  EXPECT_FLOAT_EQ(a->normalizedTime(), 0.25f);
+}
+
+}  // namespace

@@ -162,3 +162,24 @@ TEST_F(SkeletonTest, ACopyOfARigStartsWithAnEmptyTrack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SkeletonTest, AnEventHandlerThatSetsAnotherAnimationStartsItFromItsBeginning) {
+  Entity* root = nullptr;
+  SkeletonAnimation& s = rig(root);
+  auto& ears = root->add<Ears>();
+  ears.on = [&s](std::string_view n, float) {
+    if (n == "landed") s.setAnimation(0, "shine", true);
+  };
+  s.setAnimation(0, "ender", false);
+  step(1, 0.75f);
+  EXPECT_EQ(s.animationName(), "shine");
+  EXPECT_EQ(s.trackTime(), 0.0f);
+  EXPECT_NEAR(starZ(*root), 0.0f, 1e-3f);  // the frame ended at the event: "ender"'s pose was not written
+  step();
+  EXPECT_NEAR(root->child("star")->transform().localScale().x, 1.25f, 1e-5f);
+  EXPECT_EQ(s.completions(), 0);
+}
+
+}  // namespace
