@@ -29,10 +29,14 @@ def tier_of(level):
 
 
 def scaled(base, quality, level, growth):
-    """A stat grows linearly with level and is multiplied by the quality factor."""
+    """A stat grows linearly with level and is multiplied by the quality factor. Each quality is
+    worth at least one point more than the one below, even where rounding would make them equal."""
     if base == 0:
         return 0
-    return int(round(base * QUALITY_FACTOR[quality] * (1 + growth * level)))
+    value = int(round(base * QUALITY_FACTOR[quality] * (1 + growth * level)))
+    if quality > 0:
+        value = max(value, scaled(base, quality - 1, level, growth) + 1)
+    return value
 
 
 # ---------------------------------------------------------------- equipment

@@ -1,5 +1,6 @@
 #include "engine/io/json.h"
 
+#include <algorithm>
 #include <cassert>
 #include <charconv>
 #include <cmath>
@@ -25,59 +26,79 @@ std::string readableParseError(const char* what) {
 
 }  // namespace
 
-void appendQuoted(std::string& out, std::string_view text) {
-  out.push_back('"');
-  std::size_t i = 0;
+namespace {
+
+bool needsEscape(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
+
+// The escape for one byte that JSON does not allow raw inside a string.
+std::string_view escapeOf(unsigned char c, char (&buf)[8]) {
+  switch (c) {
+    case '"': return "\\\"";
+    case '\\': return "\\\\";
+    case '\b': return "\\b";
+    case '\f': return "\\f";
+    case '\n': return "\\n";
+    case '\r': return "\\r";
+    case '\t': return "\\t";
+    default:
+      std::memcpy(buf, "\\u00", 4);
+      buf[4] = kHex[c >> 4];
+      buf[5] = kHex[c & 0xF];
+      return std::string_view(buf, 6);
+  }
+}
+
+}  // namespace
+
+void JsonWriter::grow(std::size_t n) {
+  // Use the capacity a reused buffer already has before asking for more.
+  const std::size_t want = std::max({len_ + n, out_.capacity(), out_.size() * 2 + 256});
+  out_.resize(want);
+}
+
+// Writes text between quotes, escaping what JSON requires and copying the runs in between whole.
+// Checks the UTF-8 on the way; false (nothing written) when it is not well-formed.
+bool JsonWriter::quoted(std::string_view text) {
+  // Worst case every byte becomes a six-byte escape; reserving it once keeps the loop free of checks.
+  char* p = room(text.size() * 6 + 2);
+  char* const start = p;
+  *p++ = '"';
+  std::size_t run = 0, i = 0;
   while (i < text.size()) {
     const auto c = static_cast<unsigned char>(text[i]);
     if (c >= 0x80) {
       const std::size_t n = utf8::sequenceLength(text, i);
-      if (n == 0) {
-        out += "\xEF\xBF\xBD";
-        ++i;
-      } else {
-        out.append(text.data() + i, n);
-        i += n;
-      }
+      if (n == 0) return false;
+      i += n;
       continue;
     }
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (c < 0x20) {
-          out += "\\u00";
-          out.push_back(kHex[c >> 4]);
-          out.push_back(kHex[c & 0xF]);
-        } else {
-          out.push_back(static_cast<char>(c));
-        }
+    if (needsEscape(c)) {
+      std::memcpy(p, text.data() + run, i - run);
+      p += i - run;
+      char buf[8];
+      const std::string_view e = escapeOf(c, buf);
+      std::memcpy(p, e.data(), e.size());
+      p += e.size();
+      run = i + 1;
     }
     ++i;
   }
-  out.push_back('"');
+  std::memcpy(p, text.data() + run, text.size() - run);
+  p += text.size() - run;
+  *p++ = '"';
+  len_ += static_cast<std::size_t>(p - start);
+  return true;
 }
 
-void JsonWriter::separate() {
-  if (afterKey_) {
-    afterKey_ = false;
-    return;
-  }
-  if (depth_ == 0) return;
-  const std::uint64_t bit = std::uint64_t(1) << (depth_ - 1);
-  if (hasValue_ & bit) out_.push_back(',');
-  hasValue_ |= bit;
+void appendQuoted(std::string& out, std::string_view text) {
+  JsonWriter w(out);
+  w.value(text);
 }
 
 void JsonWriter::open(char c) {
   separate();
   assert(depth_ < 64 && "JSON nested deeper than 64 levels");
-  out_.push_back(c);
+  put(c);
   ++depth_;
   hasValue_ &= ~(std::uint64_t(1) << (depth_ - 1));
 }
@@ -85,31 +106,26 @@ void JsonWriter::open(char c) {
 void JsonWriter::close(char c) {
   assert(depth_ > 0 && !afterKey_);
   --depth_;
-  out_.push_back(c);
+  put(c);
 }
-
-void JsonWriter::beginObject() { open('{'); }
-void JsonWriter::endObject() { close('}'); }
-void JsonWriter::beginArray() { open('['); }
-void JsonWriter::endArray() { close(']'); }
 
 void JsonWriter::key(std::string_view name) {
   separate();
-  appendQuoted(out_, name);
-  out_.push_back(':');
+  quotedText(name);
+  put(':');
   afterKey_ = true;
 }
 
 void JsonWriter::value(std::int32_t v) {
   separate();
-  char buf[16];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v);
-  out_.append(buf, r.ptr);
+  char* p = room(12);
+  const auto r = std::to_chars(p, p + 12, v);
+  len_ += static_cast<std::size_t>(r.ptr - p);
 }
 
 void JsonWriter::value(bool v) {
   separate();
-  out_ += v ? "true" : "false";
+  put(v ? std::string_view("true") : std::string_view("false"));
 }
 
 void JsonWriter::value(float v) {
@@ -118,19 +134,27 @@ void JsonWriter::value(float v) {
     return;
   }
   separate();
-  char buf[32];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v);
-  out_.append(buf, r.ptr);
+  char* p = room(32);
+  const auto r = std::to_chars(p, p + 32, v);
+  len_ += static_cast<std::size_t>(r.ptr - p);
 }
 
 void JsonWriter::value(std::string_view text) {
   separate();
-  appendQuoted(out_, text);
+  quotedText(text);
+}
+
+void JsonWriter::quotedText(std::string_view text) {
+  if (quoted(text)) return;
+  // Rare: repair first, so that what we write is always something our reader accepts.
+  std::string repaired;
+  utf8::appendRepaired(repaired, text);
+  quoted(repaired);
 }
 
 void JsonWriter::null() {
   separate();
-  out_ += "null";
+  put("null");
 }
 
 bool parse(std::string_view text, Json& out, std::string& error) {

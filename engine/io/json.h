@@ -7,6 +7,7 @@
 // is always readable. Reading parses into a document (nlohmann::json) and converts members with
 // the strict checks below; each check returns false instead of guessing.
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -19,26 +20,69 @@ using OrderedJson = nlohmann::ordered_json;
 
 class JsonWriter {
  public:
-  explicit JsonWriter(std::string& out) : out_(out) {}
+  // Appends to out. out holds the finished text once finish() has run (the destructor runs it);
+  // until then it may hold spare bytes past the end, which is what keeps writing cheap.
+  explicit JsonWriter(std::string& out) : out_(out), len_(out.size()) {}
+  ~JsonWriter() { finish(); }
+  JsonWriter(const JsonWriter&) = delete;
+  JsonWriter& operator=(const JsonWriter&) = delete;
 
-  void beginObject();
-  void endObject();
-  void beginArray();
-  void endArray();
+  void beginObject() { open('{'); }
+  void endObject() { close('}'); }
+  void beginArray() { open('['); }
+  void endArray() { close(']'); }
   void key(std::string_view name);  // inside an object, before each value
+  // A key known to be valid UTF-8 needing no escapes (a field name in code): written as it is.
+  void plainKey(std::string_view name) {
+    separate();
+    char* p = room(name.size() + 3);
+    *p++ = '"';
+    std::memcpy(p, name.data(), name.size());
+    p += name.size();
+    *p++ = '"';
+    *p = ':';
+    len_ += name.size() + 3;
+    afterKey_ = true;
+  }
   void value(std::int32_t v);
   void value(bool v);
   void value(float v);  // shortest text that reads back to the same float; null when not finite
   void value(std::string_view text);
   void value(const char* text) { value(std::string_view(text)); }
   void null();
+  void finish() { out_.resize(len_); }
 
  private:
-  void separate();
+  char* room(std::size_t n) {
+    if (out_.size() - len_ < n) grow(n);
+    return out_.data() + len_;
+  }
+  void grow(std::size_t n);
+  void put(char c) {
+    *room(1) = c;
+    ++len_;
+  }
+  void put(std::string_view s) {
+    std::memcpy(room(s.size()), s.data(), s.size());
+    len_ += s.size();
+  }
+  bool quoted(std::string_view text);      // false, writing nothing, for ill-formed UTF-8
+  void quotedText(std::string_view text);  // repairs invalid UTF-8 first
+  void separate() {
+    if (afterKey_) {
+      afterKey_ = false;
+      return;
+    }
+    if (depth_ == 0) return;
+    const std::uint64_t bit = std::uint64_t(1) << (depth_ - 1);
+    if (hasValue_ & bit) put(',');
+    hasValue_ |= bit;
+  }
   void open(char c);
   void close(char c);
 
   std::string& out_;
+  std::size_t len_;  // bytes of out_ written so far
   // One bit per open container: set once it holds a value, so the next one needs a comma.
   std::uint64_t hasValue_ = 0;
   int depth_ = 0;

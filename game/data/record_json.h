@@ -59,9 +59,9 @@ class Writer {
  public:
   explicit Writer(eng::json::JsonWriter& w) : w_(w) {}
 
-  template <class T>
-  void operator()(const char* key, const T& v) {
-    w_.key(key);
+  template <std::size_t N, class T>
+  void operator()(const char (&key)[N], const T& v) {
+    w_.plainKey(std::string_view(key, N - 1));  // field names are literals in code: nothing to escape
     put(v);
   }
 
@@ -188,11 +188,11 @@ bool Reader::get(const eng::json::Json& j, T& out) {
     return getLook(j, out);
   } else if constexpr (IsVector<T>::value) {
     if (!j.is_array()) return fail(j, "an array");
+    // Grown one entry at a time, so a huge array of the wrong kind fails before it costs memory.
     out.clear();
-    out.resize(j.size());
     for (std::size_t i = 0; i < j.size(); ++i) {
       path_.push(i);
-      const bool ok = get(j[i], out[i]);
+      const bool ok = get(j[i], out.emplace_back());
       path_.pop();
       if (!ok) return false;
     }
@@ -252,8 +252,10 @@ void writeJson(const R& r, eng::json::JsonWriter& w) {
 template <class R>
 std::string toJson(const R& r) {
   std::string out;
-  eng::json::JsonWriter w(out);
-  writeJson(r, w);
+  {
+    eng::json::JsonWriter w(out);
+    writeJson(r, w);
+  }
   return out;
 }
 

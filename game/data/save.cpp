@@ -14,9 +14,8 @@ std::string save::filePath() const {
   return dir.empty() ? std::string() : dir + savefile::kFile;
 }
 
-bool save::skipIdentical(const std::string& file) const {
-  if (!writtenStamp_.exists || bytes_ != written_) return false;
-  return eng::io::stamp(file) == writtenStamp_;
+bool save::fileUnchanged(const std::string& file) const {
+  return writtenStamp_.exists && eng::io::stamp(file) == writtenStamp_;
 }
 
 void save::savegame() {
@@ -32,8 +31,13 @@ void save::savegame() {
     return;
   }
   const std::string file = dir + savefile::kFile;
+  // The skip is only for a file that is still exactly what we wrote: anything else is written in full.
+  if (writtenStamp_.exists && *a == writtenProfile_ && fileUnchanged(file)) return;
   savefile::encode(*a, text_, bytes_);
-  if (skipIdentical(file)) return;
+  if (bytes_ == written_ && fileUnchanged(file)) {
+    writtenProfile_ = *a;
+    return;
+  }
 
   std::error_code ec;
   const std::string folder = dir + savefile::kFolder;
@@ -48,6 +52,7 @@ void save::savegame() {
     return;
   }
   written_.assign(bytes_);
+  writtenProfile_ = *a;
   writtenStamp_ = eng::io::stamp(file);
 }
 

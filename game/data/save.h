@@ -24,11 +24,14 @@ struct save : eng::ComponentOf<save> {
   std::string filePath() const;
 
  private:
-  bool skipIdentical(const std::string& file) const;
+  bool fileUnchanged(const std::string& file) const;
 
   // Scratch kept between saves so that a per-frame save reuses its buffers.
   std::string text_, bytes_;
-  // What this component last wrote, and the file's identity right after it did.
+  // What this component last wrote (the profile and its bytes), and the file's identity right
+  // after it did. An equal profile always writes equal bytes, so comparing records first spares
+  // the per-frame save even the writing of the text.
+  zb writtenProfile_;
   std::string written_;
   eng::io::FileStamp writtenStamp_;
 };

@@ -14,9 +14,10 @@ namespace game::savefile {
 inline constexpr const char* kFolder = "/gamesave";
 inline constexpr const char* kFile = "/gamesave/inventory.txt";
 
-// A real profile is some tens of kilobytes; a file past this is refused unread rather than
-// pulled into memory whole.
-inline constexpr std::uint64_t kMaxFileBytes = 64ull << 20;
+// A real profile is some tens of kilobytes (300 items and 300 runes make about 150 KB); this
+// limit still holds over ten thousand items. A bigger file is refused unread: parsed, it would
+// take a hundred times its size in memory.
+inline constexpr std::uint64_t kMaxFileBytes = 4ull << 20;
 
 // The profile's JSON text: 44 members in field order, compact.
 void writeText(const zb& profile, std::string& out);

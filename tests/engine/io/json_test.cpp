@@ -36,7 +36,22 @@ TEST(JsonWriter, WritesCompactNestedValuesInOrder) {
   w.key("n");
   w.null();
   w.endObject();
+  w.finish();
   EXPECT_EQ(out, R"({"z":-5,"a":[{"b":true},{},[]],"名字":"火焰","f":0.1,"n":null})");
+}
+
+TEST(JsonWriter, AppendsAndLeavesNoSpareBytesOnceFinished) {
+  std::string out(5000, 'x');  // a buffer reused from a bigger text
+  out.assign("prefix:");
+  {
+    JsonWriter w(out);
+    w.beginArray();
+    for (int i = 0; i < 300; ++i) w.value(std::string_view("火焰\n"));
+    w.endArray();
+  }
+  ASSERT_EQ(out.substr(0, 9), "prefix:[\"");
+  EXPECT_EQ(out.size(), 7 + 2 + 300 * 10 + 299);
+  EXPECT_EQ(out.back(), ']');
 }
 
 TEST(JsonWriter, EscapesWhatJsonRequiresAndNothingElse) {

@@ -1,0 +1,279 @@
+// The profile's save-file text: its form, reading over the live record, and files that are refused.
+#include <limits>
+
+#include "data_fixture.h"
+#include "engine/io/json.h"
+#include "engine/io/nrbf.h"
+#include "game/data/save_file.h"
+#include "game/data/world_refs.h"
+#include "game/data/zbk.h"
+
+namespace {
+
+using game::FWk1;
+using game::zb;
+namespace savefile = game::savefile;
+
+class ProfileJsonTest : public test::DataTest {
+ protected:
+  ProfileJsonTest() : refs(world) {}
+
+  // A profile with a distinct, non-default value in every field.
+  zb filled() {
+    zb p = profile();
+    p.礼包[3].b = true;
+    p.礼包[13] = {true, "已领取"};
+    p.a = {item("精良铁剑", zb::s::武器, zb::品质::紫, 12, "item/weapon2_purple"),
+           item("布衣", zb::s::衣服, zb::品质::蓝, 0, "item/clothes1_blue"),
+           item("no icon", zb::s::项链, zb::品质::红, 7, nullptr)};
+    p.a[1].gobj = world.assets().templates().ref("looks/clothes_blue");
+    p.a[2].词条 = "quote \" backslash \\ newline \n tab \t nul " + std::string(1, '\0') + " end";
+    p.lv = 17;
+    p.lvint = 345;
+    p.体力 = -2;
+    p.天赋 = 9;
+    p.金币 = std::numeric_limits<std::int32_t>::max();
+    p.武器 = item("玄铁重剑", zb::s::武器, zb::品质::橙, 31, "item/weapon4_orange");
+    p.武器.gobj = world.assets().templates().ref("looks/weapon_orange");
+    p.项链 = item("odd", static_cast<zb::s>(9), static_cast<zb::品质>(-4), 2, "item/necklace1_blue");
+    p.攻击 = 101;
+    p.吸血 = 12;
+    p.移动 = 7;
+    p.击退 = 5;
+    p.冷却 = 6;
+    p.护甲 = std::numeric_limits<std::int32_t>::min();
+    p.FW3 = rune("迅捷符文·二阶", FWk1::品质::紫, 14, true);
+    p.FW10 = rune("守护符文·一阶", FWk1::品质::红, 3, true);
+    p.FWFK = {rune("疾风符文·一阶", FWk1::品质::蓝, 1, false), rune("疾风符文·一阶", FWk1::品质::蓝, 1, false)};
+    p.装备格 = false;
+    p.体力值 = 3;
+    p.hour = 23;
+    p.minute = 59;
+    p.year = 2026;
+    p.day = 31;
+    p.month = 12;
+    p.syear = 2025;
+    p.sday = 1;
+    p.smonth = 2;
+    p.shour = 3;
+    p.背景音乐 = false;
+    p.音效 = false;
+    p.摇杆 = false;
+    return p;
+  }
+
+  std::string fileOf(const zb& p) {
+    std::string text, bytes;
+    savefile::encode(p, text, bytes);
+    return bytes;
+  }
+  std::string textOf(const zb& p) {
+    std::string text;
+    savefile::writeText(p, text);
+    return text;
+  }
+  savefile::LoadResult loadText(const std::string& json, zb& into) {
+    return savefile::decodeOver(eng::nrbf::encodeString(json), into, refs);
+  }
+  // The profile's text with one member replaced (or added at the end, or removed when value is empty).
+  std::string withMember(const zb& p, const std::string& key, const std::string& value) {
+    eng::json::OrderedJson doc;
+    std::string error;
+    EXPECT_TRUE(eng::json::parseOrdered(textOf(p), doc, error));
+    if (value.empty()) {
+      doc.erase(key);
+    } else {
+      eng::json::OrderedJson v;
+      EXPECT_TRUE(eng::json::parseOrdered(value, v, error)) << value;
+      doc[key] = v;
+    }
+    return doc.dump();
+  }
+
+  void SetUp() override {
+    world.assets().templates().add("looks/clothes_blue", [](eng::Entity&) {});
+    world.assets().templates().add("looks/weapon_orange", [](eng::Entity&) {});
+  }
+
+  game::SaveRefs refs;
+};
+
+TEST_F(ProfileJsonTest, EveryFieldKindSurvivesARoundTrip) {
+  const zb original = filled();
+  zb back = profile();  // the defaults, to be read over
+  const auto r = savefile::decodeOver(fileOf(original), back, refs);
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_FALSE(r.notes.any());
+  EXPECT_EQ(back, original);
+  // References come back as the very same assets.
+  EXPECT_EQ(back.a[0].tex, original.a[0].tex);
+  EXPECT_EQ(back.a[1].gobj, original.a[1].gobj);
+  EXPECT_EQ(back.a[2].tex, nullptr);
+  EXPECT_EQ(fileOf(back), fileOf(original)) << "writing is deterministic";
+}
+
+TEST_F(ProfileJsonTest, MembersAreWrittenInFieldOrderCompactAndRawUtf8) {
+  const std::string text = textOf(filled());
+  EXPECT_EQ(text.find('\n'), std::string::npos);
+  EXPECT_EQ(text.find(": "), std::string::npos);
+  EXPECT_NE(text.find("\"金币\":2147483647"), std::string::npos) << "raw UTF-8 keys, integers as numbers";
+  EXPECT_NE(text.find("\"tex\":\"item/weapon2_purple\""), std::string::npos) << "a sprite is its key";
+  EXPECT_NE(text.find("\"tex\":\"\""), std::string::npos) << "an empty reference is \"\"";
+  EXPECT_NE(text.find("\"s\":9,"), std::string::npos) << "an enumeration is its integer";
+  eng::json::OrderedJson doc;
+  std::string error;
+  ASSERT_TRUE(eng::json::parseOrdered(text, doc, error));
+  const std::vector<std::string> expected = {
+      "礼包", "a", "lv", "lvint", "体力", "天赋", "金币", "衣服", "武器", "裤子", "手套", "鞋子", "项链", "攻击", "吸血",
+      "移动", "击退", "冷却", "护甲", "FW1", "FW2", "FW3", "FW4", "FW5", "FW6", "FW7", "FW8", "FW9", "FW10", "FWFK",
+      "装备格", "体力值", "hour", "minute", "year", "day", "month", "syear", "sday", "smonth", "shour", "背景音乐",
+      "音效", "摇杆"};
+  std::vector<std::string> keys;
+  for (auto& [k, v] : doc.items()) keys.push_back(k);
+  EXPECT_EQ(keys, expected);
+  auto keysOf = [](const eng::json::OrderedJson& o) {
+    std::vector<std::string> k;
+    for (auto& [key, v] : o.items()) k.push_back(key);
+    return k;
+  };
+  EXPECT_EQ(keysOf(doc["a"][0]), (std::vector<std::string>{"name", "攻击", "吸血", "移动", "击退", "冷却", "护甲", "tex", "s",
+                                                           "gobj", "词条", "品质", "装备等级"}));
+  EXPECT_EQ(keysOf(doc["FW3"]), (std::vector<std::string>{"name", "攻击", "吸血", "移动", "击退", "冷却", "护甲", "tex",
+                                                          "gobj", "词条", "品质", "安装", "LV"}));
+  EXPECT_EQ(keysOf(doc["礼包"][0]), (std::vector<std::string>{"b", "name"}));
+}
+
+TEST_F(ProfileJsonTest, AnOlderFileWithoutSomeMembersKeepsTheirValues) {
+  zb live = filled();
+  zb saved = live;
+  saved.金币 = 7;
+  saved.摇杆 = true;
+  live.摇杆 = false;
+  const std::string text = withMember(saved, "摇杆", "");
+  ASSERT_EQ(text.find("摇杆"), std::string::npos);
+  const auto r = loadText(text, live);
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(live.金币, 7);
+  EXPECT_FALSE(live.摇杆) << "no member: the field keeps its current value";
+}
+
+TEST_F(ProfileJsonTest, AnEmptyBagIsWrittenAsAnEmptyArrayAndEmptiesTheBag) {
+  zb saved = filled();
+  saved.a.clear();
+  saved.FWFK.clear();
+  const std::string text = textOf(saved);
+  EXPECT_NE(text.find("\"a\":[]"), std::string::npos);
+  EXPECT_NE(text.find("\"FWFK\":[]"), std::string::npos);
+  zb live = filled();
+  ASSERT_FALSE(live.a.empty());
+  ASSERT_TRUE(savefile::decodeOver(fileOf(saved), live, refs).ok);
+  EXPECT_TRUE(live.a.empty());
+  EXPECT_TRUE(live.FWFK.empty());
+}
+
+TEST_F(ProfileJsonTest, EscapedKeysAndTextsReadLikeRawOnes) {
+  zb live = profile();
+  const auto r = loadText(R"({"\u91d1\u5e01":55,"a":[{"name":"\u7cbe\u826f\u94c1\u5251","\u54c1\u8d28":1,"tex":"item\/weapon2_purple"}],"unknown":{"x":[1,2]}})",
+                          live);
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(live.金币, 55);
+  ASSERT_EQ(live.a.size(), 1u);
+  EXPECT_EQ(live.a[0].name, "精良铁剑");
+  EXPECT_EQ(live.a[0].品质, zb::品质::紫);
+  EXPECT_EQ(live.a[0].tex, world.assets().sprite("item/weapon2_purple"));
+}
+
+TEST_F(ProfileJsonTest, ANestedRecordIsReplacedWholeAndUnknownMembersAreIgnored) {
+  zb live = filled();
+  const auto r = loadText(R"({"武器":{"name":"新剑","tex":"item/weapon1_blue","extra":true},"zzz":1})", live);
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(live.武器.name, "新剑");
+  EXPECT_EQ(live.武器.攻击, 0) << "members the file lacks inside a nested record take the type's defaults";
+  EXPECT_FALSE(live.武器.gobj);
+  EXPECT_EQ(live.a, filled().a) << "members absent at the top keep their values";
+}
+
+TEST_F(ProfileJsonTest, ReferencesInOtherFormsStillResolve) {
+  // Other tools write {"instanceID": N}: 0 is empty; another number is taken from the catalogue entry
+  // with the same name and quality, else shown as the missing sprite so that the slot stays occupied.
+  const auto& catalogue = world.assets().load<game::zbk>(game::records::kCatalogue)->zb;
+  const zb::zzb& known = catalogue[0];
+  zb live = profile();
+  const std::string text = std::string(R"({"武器":{"name":")") + known.name + R"(","品质":0,"tex":{"instanceID":4242},"gobj":{"instanceID":77}},)" +
+                           R"("衣服":{"name":"not in the catalogue","tex":{"instanceID":-9},"gobj":null},)" +
+                           R"("裤子":{"name":"x","tex":{"instanceID":0},"gobj":""},)" +
+                           R"("手套":{"name":"y","tex":null},)" +
+                           R"("FW1":{"name":"迅捷符文·一阶","品质":0,"tex":{"instanceID":5},"安装":true}})";
+  const auto r = loadText(text, live);
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(live.武器.tex, known.tex);
+  EXPECT_EQ(live.武器.gobj, known.gobj);
+  ASSERT_NE(live.衣服.tex, nullptr) << "a slot that was occupied stays occupied";
+  EXPECT_EQ(game::keyOf(live.衣服.tex), game::kMissingSprite);
+  EXPECT_EQ(live.裤子.tex, nullptr);
+  EXPECT_EQ(live.手套.tex, nullptr);
+  EXPECT_EQ(game::keyOf(live.FW1.tex).substr(0, 5), "rune/") << "runes resolve from the rune catalogue";
+  EXPECT_EQ(r.notes.unmatchedReferences, 1);
+}
+
+TEST_F(ProfileJsonTest, ALookWithNoTemplateIsLeftEmptyAndCounted) {
+  zb live = profile();
+  const auto r = loadText(R"({"武器":{"name":"a","tex":"item/weapon1_blue","gobj":"looks/none_such"}})", live);
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_NE(live.武器.tex, nullptr);
+  EXPECT_FALSE(live.武器.gobj);
+  EXPECT_EQ(r.notes.unknownLooks, 1);
+  EXPECT_EQ(r.notes.firstUnknownLook, "looks/none_such");
+}
+
+// Every bad file: the read is refused with a reason and no field of the profile changes.
+TEST_F(ProfileJsonTest, BadFilesChangeNothing) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* reason;  // a fragment of the message
+  };
+  const zb base = filled();
+  const std::string good = fileOf(base);
+  const std::string text = textOf(base);
+  auto stream = [](const std::string& t) { return eng::nrbf::encodeString(t); };
+  std::string deep(200000, '[');
+  const Case cases[] = {
+      {"empty file", "", "truncated"},
+      {"plain JSON, not a stream", text, "not a serialization stream"},
+      {"truncated stream", good.substr(0, good.size() / 2), "truncated"},
+      {"last byte missing", good.substr(0, good.size() - 1), "MessageEnd"},
+      {"root is not a string", good.substr(0, 17) + "\x05" + good.substr(18), "root object is not a string"},
+      {"invalid UTF-8", good.substr(0, 40) + "\xff" + good.substr(41), "UTF-8"},
+      {"not JSON", stream("{\"lv\":3,"), "not valid JSON"},
+      {"JSON array", stream("[1,2,3]"), "not a JSON object"},
+      {"JSON string", stream("\"zb\""), "not a JSON object"},
+      {"deeply nested, cut off", stream(deep), "not valid JSON"},
+      {"deeply nested array", stream(deep + std::string(deep.size(), ']')), "not a JSON object"},
+      {"deeply nested bad member", stream("{\"a\":" + deep + std::string(deep.size(), ']') + "}"), "\"a[0]\""},
+      {"integer as text", stream(withMember(base, "lv", "\"3\"")), "\"lv\""},
+      {"integer with a fraction", stream(withMember(base, "金币", "1.5")), "\"金币\""},
+      {"integer out of range", stream(withMember(base, "金币", "3000000000")), "\"金币\""},
+      {"boolean as number", stream(withMember(base, "装备格", "1")), "\"装备格\""},
+      {"list as object", stream(withMember(base, "a", "{}")), "\"a\""},
+      {"list of numbers", stream(withMember(base, "FWFK", "[1]")), "\"FWFK[0]\""},
+      {"record as array", stream(withMember(base, "衣服", "[]")), "\"衣服\""},
+      {"bad member deep in the bag", stream(withMember(base, "a", R"([{"name":"ok"},{"name":5}])")), "\"a[1].name\""},
+      {"flag of a gift pack", stream(withMember(base, "礼包", R"([{"b":"yes"}])")), "\"礼包[0].b\""},
+      {"sprite as number", stream(withMember(base, "武器", R"({"tex":12})")), "\"武器.tex\""},
+      {"sprite object without id", stream(withMember(base, "武器", R"({"tex":{"id":1}})")), "\"武器.tex\""},
+      {"enumeration as text", stream(withMember(base, "项链", R"({"s":"项链"})")), "\"项链.s\""},
+      {"bad member after good ones", stream(withMember(base, "摇杆", "\"on\"")), "\"摇杆\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    zb live = base;
+    const auto r = savefile::decodeOver(c.bytes, live, refs);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find(c.reason), std::string::npos) << r.error;
+    EXPECT_EQ(r.error.find('\n'), std::string::npos) << "one line";
+    EXPECT_EQ(live, base);
+  }
+}
+
+}  // namespace
