@@ -60,6 +60,14 @@ AnimationClip& AnimationClip::tween(std::string path, AnimProperty property, flo
   return *this;
 }
 
+AnimationClip& AnimationClip::tweenColor(std::string path, Color from, Color to, float start, float duration,
+                                         Ease ease) {
+  tween(path, AnimProperty::ColorR, from.r, to.r, start, duration, ease);
+  tween(path, AnimProperty::ColorG, from.g, to.g, start, duration, ease);
+  tween(path, AnimProperty::ColorB, from.b, to.b, start, duration, ease);
+  return tween(std::move(path), AnimProperty::ColorA, from.a, to.a, start, duration, ease);
+}
+
 AnimationClip& AnimationClip::event(float time, std::string name, float arg) {
   AnimationEvent e{std::max(time, 0.0f), std::move(name), arg};
   keyedLength_ = std::max(keyedLength_, e.time);

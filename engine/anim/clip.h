@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/anim/curve.h"
+#include "engine/core/color.h"
 
 namespace eng {
 
@@ -56,6 +57,9 @@ class AnimationClip {
   // the shared key's value.
   AnimationClip& tween(std::string path, AnimProperty property, float from, float to, float start, float duration,
                        Ease ease = Ease::InOut);
+  // The same for the four channels of the target's renderer colour.
+  AnimationClip& tweenColor(std::string path, Color from, Color to, float start, float duration,
+                            Ease ease = Ease::InOut);
   AnimationClip& event(float time, std::string name, float arg = 0.0f);
   // Fixes the length; otherwise it is the time of the last key or event.
   AnimationClip& setLength(float seconds);

@@ -140,8 +140,7 @@ void PoseTargets::write(const Target& t, float v) const {
     case AnimProperty::ColorA: r->color.a = v; return;
     case AnimProperty::Active: return e->setActive(v > 0.5f);
     case AnimProperty::MaterialFloat:
-      if (!r->material.hasFloat(t.key->materialFloat) || r->material.getFloat(t.key->materialFloat) != v)
-        r->material.setFloat(t.key->materialFloat, v);
+      r->material.setFloat(t.key->materialFloat, v);  // allocates only the first time the name is set
       return;
   }
 }

@@ -138,4 +138,18 @@ TEST(ClipTest, TweensInARowMakeOneCurve) {
   EXPECT_EQ(clip.find({"leg", AnimProperty::RotationZ, {}}), nullptr);
 }
 
+TEST(ClipTest, AColourTweenMovesAllFourChannels) {
+  using eng::AnimProperty;
+  eng::AnimationClip clip("flash");
+  clip.tweenColor("body", eng::Color{1, 1, 1, 1}, eng::Color{1, 0, 0.5f, 0}, 0, 1, Ease::Linear);
+  const AnimProperty channels[] = {AnimProperty::ColorR, AnimProperty::ColorG, AnimProperty::ColorB,
+                                   AnimProperty::ColorA};
+  const float wantAtHalf[] = {1, 0.5f, 0.75f, 0.5f};
+  for (int i = 0; i < 4; ++i) {
+    const AnimationCurve* c = clip.find({"body", channels[i], {}});
+    ASSERT_NE(c, nullptr);
+    EXPECT_NEAR(c->evaluate(0.5f), wantAtHalf[i], 1e-5f) << eng::toString(channels[i]);
+  }
+}
+
 }  // namespace
