@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/core/math.h"
+#include "engine/physics/fresh.h"
 #include "engine/scene/component.h"
 
 class b2Body;
@@ -13,14 +14,6 @@ class PhysicsWorld;
 enum class BodyType : std::uint8_t { Dynamic, Kinematic, Static };
 
 namespace detail {
-// Runtime state that a copy of a component must not share: copying gives a fresh, empty one.
-template <class T>
-struct Fresh : T {
-  Fresh() = default;
-  Fresh(const Fresh&) : T() {}
-  Fresh& operator=(const Fresh&) { return *this; }
-};
-
 struct BodyLink {
   PhysicsWorld* physics = nullptr;
   b2Body* body = nullptr;
