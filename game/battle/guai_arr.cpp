@@ -43,6 +43,11 @@ eng::Transform* guai_arr::ssccz() {
   return &target->transform();
 }
 
+guai_arr* findRegistry(eng::World& world) {
+  eng::Entity* e = world.find(names::kRegistry);
+  return e ? e->get<guai_arr>() : nullptr;
+}
+
 eng::Entity* guai_arr::nearest(int k) const {
   int n = int(s.size());
   if (k < 1 || k > n) return nullptr;

@@ -31,4 +31,7 @@ struct guai_arr : eng::ComponentOf<guai_arr> {
   std::vector<std::pair<float, eng::Entity*>> byDistance_;
 };
 
+// The scene's registry (on the entity "guai_arr"), or null.
+guai_arr* findRegistry(eng::World& world);
+
 }  // namespace game

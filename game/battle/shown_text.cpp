@@ -12,4 +12,11 @@ void setShownText(eng::Entity& e, const std::string& text) {
   if (auto* t = e.getInChildren<eng::TextRenderer>(true)) t->text = text;
 }
 
+std::string getShownText(const eng::Entity* e) {
+  if (!e) return {};
+  if (auto* t = e->getInChildren<eng::ui::Text>(true)) return t->text;
+  if (auto* t = e->getInChildren<eng::TextRenderer>(true)) return t->text;
+  return {};
+}
+
 }  // namespace game
