@@ -48,6 +48,12 @@ std::string_view escapeOf(unsigned char c, char (&buf)[8]) {
   }
 }
 
+// memcpy that accepts the null data of an empty string_view.
+char* copyOut(char* p, const char* src, std::size_t n) {
+  if (n) std::memcpy(p, src, n);
+  return p + n;
+}
+
 }  // namespace
 
 void JsonWriter::grow(std::size_t n) {
@@ -73,18 +79,15 @@ bool JsonWriter::quoted(std::string_view text) {
       continue;
     }
     if (needsEscape(c)) {
-      std::memcpy(p, text.data() + run, i - run);
-      p += i - run;
+      p = copyOut(p, text.data() + run, i - run);
       char buf[8];
       const std::string_view e = escapeOf(c, buf);
-      std::memcpy(p, e.data(), e.size());
-      p += e.size();
+      p = copyOut(p, e.data(), e.size());
       run = i + 1;
     }
     ++i;
   }
-  std::memcpy(p, text.data() + run, text.size() - run);
-  p += text.size() - run;
+  p = copyOut(p, text.data() + run, text.size() - run);
   *p++ = '"';
   len_ += static_cast<std::size_t>(p - start);
   return true;

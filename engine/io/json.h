@@ -37,7 +37,7 @@ class JsonWriter {
     separate();
     char* p = room(name.size() + 3);
     *p++ = '"';
-    std::memcpy(p, name.data(), name.size());
+    if (!name.empty()) std::memcpy(p, name.data(), name.size());
     p += name.size();
     *p++ = '"';
     *p = ':';
@@ -63,7 +63,8 @@ class JsonWriter {
     ++len_;
   }
   void put(std::string_view s) {
-    std::memcpy(room(s.size()), s.data(), s.size());
+    char* p = room(s.size());
+    if (!s.empty()) std::memcpy(p, s.data(), s.size());
     len_ += s.size();
   }
   bool quoted(std::string_view text);      // false, writing nothing, for ill-formed UTF-8

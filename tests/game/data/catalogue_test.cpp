@@ -1,4 +1,7 @@
 // The stored contents of the catalogues and tables: what the Parts that draw from them rely on.
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <tuple>
@@ -31,6 +34,14 @@ class CatalogueTest : public test::DataTest {
     return static_cast<int>(t.size()) - 1;
   }
 };
+
+TEST_F(CatalogueTest, CommittedFilesMatchTheirGenerator) {
+  const std::string cmd = std::string("python3 ") + HUOYAN_SOURCE_DIR + "/assets/generate_records.py --check >/dev/null 2>&1";
+  const int status = std::system(cmd.c_str());
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 127) GTEST_SKIP() << "no python3 to run the generator";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << "assets/records/ differs from assets/generate_records.py: run the script and commit its output";
+}
 
 TEST_F(CatalogueTest, FilesLoadWithoutErrors) {
   items();

@@ -226,6 +226,27 @@ TEST_F(ProfileJsonTest, ALookWithNoTemplateIsLeftEmptyAndCounted) {
   EXPECT_EQ(r.notes.firstUnknownLook, "looks/none_such");
 }
 
+TEST_F(ProfileJsonTest, TextsAtEachLengthFieldSizeReadBack) {
+  // 127 and 128 bytes straddle the one- and two-byte length field, 16383 and 16384 the two- and three-byte.
+  for (std::size_t n : {127u, 128u, 16383u, 16384u, 100000u}) {
+    SCOPED_TRACE(n);
+    std::string text = "{\"金币\":5,\"a\":[]";
+    text += std::string(n - text.size() - 1, ' ');
+    text += '}';
+    ASSERT_EQ(text.size(), n);
+    zb live = filled();
+    const std::string file = eng::nrbf::encodeString(text);
+    EXPECT_EQ(file.size(), eng::nrbf::encodedSize(n));
+    const auto r = savefile::decodeOver(file, live, refs);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(live.金币, 5);
+    EXPECT_TRUE(live.a.empty());
+  }
+  zb live = filled();
+  EXPECT_FALSE(savefile::decodeOver(eng::nrbf::encodeString(""), live, refs).ok) << "an empty text is no profile";
+  EXPECT_EQ(live, filled());
+}
+
 // Every bad file: the read is refused with a reason and no field of the profile changes.
 TEST_F(ProfileJsonTest, BadFilesChangeNothing) {
   struct Case {
