@@ -9,6 +9,7 @@
 #include "data_fixture.h"
 #include "game/data/FWk1.h"
 #include "game/data/TIanFuData.h"
+#include "game/data/candidates.h"
 #include "game/data/lv.h"
 #include "game/data/zbk.h"
 
@@ -145,6 +146,32 @@ TEST_F(CatalogueTest, LevelsComeQuicklyFirstAndSlowlyLater) {
   for (std::size_t k = top; k < t.size(); ++k) EXPECT_EQ(t[k].lv, std::numeric_limits<std::int32_t>::max());
   EXPECT_GT(t[0].lv, 0);
   EXPECT_GT(t[top - 1].lv, 50 * t[0].lv / 10) << "late levels cost many times the first";
+}
+
+TEST_F(CatalogueTest, CandidateQueriesKeepCatalogueOrderAndStayInRange) {
+  using Q = zb::品质;
+  std::vector<zb::zzb> shortCatalogue = {item("a", zb::s::武器, Q::蓝, 3, "t"), item("b", zb::s::衣服, Q::紫, 3, "t"),
+                                         item("c", zb::s::裤子, Q::蓝, 4, "t"), item("d", zb::s::手套, Q::蓝, 3, "t")};
+  std::vector<zb::zzb> out;
+  game::appendEquipmentCandidates(shortCatalogue, 0, 100, Q::蓝, 3, out);  // a range past the end is cut
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(out[0].name, "a");
+  EXPECT_EQ(out[1].name, "d");
+  game::appendEquipmentCandidates(shortCatalogue, 1, 3, Q::蓝, 3, out);  // appends: nothing in [1, 3)
+  EXPECT_EQ(out.size(), 2u);
+  game::appendEquipmentCandidates(shortCatalogue, 0, shortCatalogue.size() - 1, Q::蓝, 3, out);
+  EXPECT_EQ(out.size(), 3u) << "the last entry was outside the range";
+
+  std::vector<FWk1::zzb> runesOut;
+  game::appendRuneCandidates(runes().a, FWk1::品质::橙, 17, runesOut);
+  ASSERT_GE(runesOut.size(), 4u);
+  for (const auto& r : runesOut) {
+    EXPECT_EQ(r.LV, 17);
+    EXPECT_EQ(r.品质, FWk1::品质::橙);
+  }
+  const std::size_t before = runesOut.size();
+  game::appendRuneCandidates(runes().a, FWk1::品质::蓝, 1000, runesOut);
+  EXPECT_EQ(runesOut.size(), before) << "a level past the catalogue finds nothing, and adds nothing";
 }
 
 TEST_F(CatalogueTest, TalentsHaveNames) {
