@@ -14,7 +14,7 @@ int Grid::columnCount() const {
   if (columns > 0) return columns;
   auto* el = entity().get<Element>();
   if (!el) return 1;
-  float width = el->size().x - padding.x - padding.z;
+  float width = (el->laidOutSize().x > 0 ? el->laidOutSize().x : el->size().x) - padding.x - padding.z;
   return std::max(1, static_cast<int>(std::floor((width + spacing.x) / (cellSize.x + spacing.x))));
 }
 
@@ -29,8 +29,11 @@ void Grid::layoutChildren() {
   }
   int cols = columnCount();
   int rows = (static_cast<int>(cells.size()) + cols - 1) / cols;
+  // The pass has just placed the grid, so its laid-out size is current.
+  Vec2 size = el->laidOutSize();
   if (fitHeight && el->anchorMin.y == el->anchorMax.y) {
     float h = padding.y + padding.w + rows * cellSize.y + std::max(rows - 1, 0) * spacing.y;
+    size.y += h - el->sizeDelta.y;
     el->sizeDelta.y = h;
   }
   for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -39,7 +42,8 @@ void Grid::layoutChildren() {
     c.anchorMin = c.anchorMax = Vec2(0.0f, 1.0f);
     c.pivot = Vec2(0.0f, 1.0f);
     c.sizeDelta = cellSize;
-    c.setAnchoredPosition(Vec2(padding.x + col * (cellSize.x + spacing.x), -(padding.w + row * (cellSize.y + spacing.y))));
+    c.setAnchoredPosition(Vec2(padding.x + col * (cellSize.x + spacing.x), -(padding.w + row * (cellSize.y + spacing.y))),
+                          size, el->pivot);
   }
 }
 

@@ -77,6 +77,7 @@ void Element::place(Vec2 parentSize, Vec2 parentPivot) {
   }
   lastReference_ = ref;
   placed_ = true;
+  laidOutSize_ = (anchorMax - anchorMin) * parentSize + sizeDelta;
 }
 
 void Element::placeUpward() {
@@ -109,7 +110,11 @@ Vec2 Element::anchoredPosition() const {
 void Element::setAnchoredPosition(Vec2 p) {
   Vec2 ps, pp;
   parentFrame(ps, pp);
-  Vec2 ref = referencePoint(ps, pp);
+  setAnchoredPosition(p, ps, pp);
+}
+
+void Element::setAnchoredPosition(Vec2 p, Vec2 parentSize, Vec2 parentPivot) {
+  Vec2 ref = referencePoint(parentSize, parentPivot);
   setLocalXY(transform(), ref + p);
   lastReference_ = ref;
   placed_ = true;

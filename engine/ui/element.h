@@ -34,6 +34,8 @@ class Element final : public ComponentOf<Element> {
   // The pivot's offset from the point its anchors name.
   Vec2 anchoredPosition() const;
   void setAnchoredPosition(Vec2 p);
+  // The same for a parent of that size and pivot (layout controllers, which know it already).
+  void setAnchoredPosition(Vec2 p, Vec2 parentSize, Vec2 parentPivot);
 
   // Size in local units (canvas pixels unless an ancestor is scaled).
   Vec2 size() const;
@@ -55,7 +57,13 @@ class Element final : public ComponentOf<Element> {
   // canvas, or none (a zero-size point).
   static bool frameOf(const Entity& e, Vec2& size, Vec2& pivot);
 
+  // The size and rectangle as of the last layout pass (what the UI draws and hits with, without walking up
+  // the tree).
+  Vec2 laidOutSize() const { return laidOutSize_; }
+  ScreenRect laidOutRect() const { return ScreenRect{-pivot.x * laidOutSize_.x, -pivot.y * laidOutSize_.y, laidOutSize_.x, laidOutSize_.y}; }
+
  private:
+  friend class UiSystem;
   Vec2 referencePoint(Vec2 parentSize, Vec2 parentPivot) const;
   void parentFrame(Vec2& size, Vec2& pivot) const;
 
@@ -63,6 +71,7 @@ class Element final : public ComponentOf<Element> {
   // position itself counts as the anchored position.
   Vec2 lastReference_{0.0f};
   bool placed_ = false;
+  Vec2 laidOutSize_{0.0f};
 };
 
 }  // namespace eng::ui

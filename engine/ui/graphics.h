@@ -11,6 +11,10 @@
 
 namespace eng::ui {
 
+// The text alignments of the screen drawing, under the UI's name too.
+using ::eng::HAlign;
+using ::eng::VAlign;
+
 // Where a graphic draws this frame: its element's rectangle in canvas pixels, and its turn.
 struct Placement {
   ScreenRect rect;

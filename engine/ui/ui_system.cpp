@@ -60,11 +60,6 @@ void send(Entity* e, F&& fn) {
   }
 }
 
-bool isOverrideCanvas(const Entity& e) {
-  auto* c = e.get<Canvas>();
-  return c && c->overrideSorting;
-}
-
 bool isTopLevelCanvas(const Canvas& c) { return !Canvas::parentCanvasOf(c.entity()); }
 
 Placement placementOf(const Element& el) {
@@ -78,6 +73,36 @@ Placement placementOf(const Element& el) {
   p.rect = ScreenRect::centered(center, size);
   p.rotationDegrees = std::atan2(right.y, right.x) * kRad2Deg;
   return p;
+}
+
+// The same from the element's world matrix and its last laid-out rectangle.
+Placement placementOf(const Mat4& world, const ScreenRect& local) {
+  Vec2 center(world * Vec4(local.center(), 0.0f, 1.0f));
+  Vec2 size(local.w * glm::length(Vec3(world[0])), local.h * glm::length(Vec3(world[1])));
+  Placement p;
+  p.rect = ScreenRect::centered(center, size);
+  p.rotationDegrees = std::atan2(world[0][1], world[0][0]) * kRad2Deg;
+  return p;
+}
+
+ScreenRect boundsOf(const Mat4& world, const ScreenRect& r) {
+  Vec2 lo(1e30f), hi(-1e30f);
+  for (Vec2 corner : {r.min(), Vec2(r.x + r.w, r.y), r.max(), Vec2(r.x, r.y + r.h)}) {
+    Vec2 q(world * Vec4(corner, 0.0f, 1.0f));
+    lo = glm::min(lo, q);
+    hi = glm::max(hi, q);
+  }
+  return ScreenRect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+bool insideLocal(const Mat4& world, const ScreenRect& r, Vec2 p) {
+  Vec2 local(glm::inverse(world) * Vec4(p, 0.0f, 1.0f));
+  return r.contains(local);
+}
+
+Mat4 parentWorldOf(const Entity& e) {
+  const Transform* parent = e.transform().parent();
+  return parent ? parent->localToWorld() : Mat4(1.0f);
 }
 
 }  // namespace
@@ -125,9 +150,36 @@ const std::vector<Canvas*>& UiSystem::sortedRoots() {
   return roots_;
 }
 
+// ---------------------------------------------------------------- the parts of an entity
+
+const UiSystem::Parts& UiSystem::partsOf(Entity& e) {
+  Parts& p = parts_[e.id().key()];
+  p.lastPass = passes_;
+  const auto& comps = e.components();
+  bool same = p.ids.size() == comps.size();
+  for (std::size_t i = 0; same && i < comps.size(); ++i) same = comps[i]->id() == p.ids[i];
+  if (same) return p;
+  p = Parts{};
+  p.lastPass = passes_;
+  for (auto& up : comps) {
+    Component* c = up.get();
+    p.ids.push_back(c->id());
+    if (auto* x = dynamic_cast<Element*>(c)) p.element = x;
+    if (auto* x = dynamic_cast<Canvas*>(c)) p.canvas = x;
+    if (auto* x = dynamic_cast<Clip*>(c)) p.clip = x;
+    if (auto* x = dynamic_cast<InputField*>(c)) p.field = x;
+    if (auto* x = dynamic_cast<Graphic*>(c)) p.graphics.push_back(x);
+    if (auto* x = dynamic_cast<LayoutController*>(c)) p.controllers.emplace_back(c, x);
+  }
+  return p;
+}
+
 // ---------------------------------------------------------------- layout
 
 void UiSystem::layout() {
+  // Entities gone for a while leave the parts cache.
+  if (++passes_ % 1024 == 0)
+    std::erase_if(parts_, [this](const auto& kv) { return kv.second.lastPass + 1024 < passes_; });
   for (std::size_t i = 0; i < canvases_.size(); ++i) {
     Canvas* c = canvases_[i].get();
     if (!c || !c->entity().activeInHierarchy() || !isTopLevelCanvas(*c)) continue;
@@ -135,50 +187,58 @@ void UiSystem::layout() {
     Vec2 pivot = root.get<Element>() ? root.get<Element>()->pivot : Vec2(0.5f);
     Vec3 want(pivot * Vec2(kCanvasWidth, kCanvasHeight), root.transform().position().z);
     if (root.transform().position() != want) root.transform().setPosition(want);
+    if (auto* el = root.get<Element>()) el->laidOutSize_ = Vec2(kCanvasWidth, kCanvasHeight);
     layoutTree(root, Vec2(0.0f), Vec2(0.5f));
   }
 }
 
 void UiSystem::layoutTree(Entity& e, Vec2 parentSize, Vec2 parentPivot) {
   if (!e.activeInHierarchy()) return;
-  auto* el = e.get<Element>();
-  bool root = e.get<Canvas>() && !Canvas::parentCanvasOf(e);
+  const Parts& parts = partsOf(e);
+  Element* el = parts.element;
+  bool root = parts.canvas && !Canvas::parentCanvasOf(e);
   if (el && !root) el->place(parentSize, parentPivot);
-  for (auto& c : e.components())
-    if (auto* lc = dynamic_cast<LayoutController*>(c.get()); lc && c->enabled()) lc->layoutChildren();
-  Vec2 size, pivot;
-  Element::frameOf(e, size, pivot);
+  for (auto& [c, lc] : parts.controllers)
+    if (c->enabled()) lc->layoutChildren();
+  // A controller may have resized this element (a grid fitting its rows).
+  if (el && !root) el->laidOutSize_ = (el->anchorMax - el->anchorMin) * parentSize + el->sizeDelta;
+  Vec2 size = root ? Vec2(kCanvasWidth, kCanvasHeight) : el ? el->laidOutSize_ : Vec2(0.0f);
+  Vec2 pivot = el ? el->pivot : Vec2(0.5f);
   for (Transform* child : e.transform().children()) layoutTree(child->entity(), size, pivot);
-  for (auto& c : e.components())
-    if (auto* lc = dynamic_cast<LayoutController*>(c.get()); lc && c->enabled()) lc->afterLayout();
+  for (auto& [c, lc] : parts.controllers)
+    if (c->enabled()) lc->afterLayout();
 }
 
 // ---------------------------------------------------------------- drawing
 
 void UiSystem::draw(ScreenDraw& d) {
-  for (Canvas* c : sortedRoots()) drawTree(c->entity(), d);
+  const InputField* focused = focusedField();
+  for (Canvas* c : sortedRoots()) drawTree(c->entity(), parentWorldOf(c->entity()), d, focused);
 }
 
-void UiSystem::drawTree(Entity& e, ScreenDraw& d) {
+void UiSystem::drawTree(Entity& e, const Mat4& parentWorld, ScreenDraw& d, const InputField* focused) {
   if (!e.activeInHierarchy()) return;
-  auto* el = e.get<Element>();
-  bool clip = el && e.get<Clip>() && e.get<Clip>()->enabled();
-  if (clip) d.pushClip(el->screenRect());
-  if (el) {
-    Placement where = placementOf(*el);
-    for (auto& c : e.components())
-      if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) g->draw(d, where);
+  const Parts& parts = partsOf(e);
+  Mat4 world = parentWorld * e.transform().localMatrix();
+  Element* el = parts.element;
+  bool clip = el && parts.clip && parts.clip->enabled();
+  if (clip) d.pushClip(boundsOf(world, el->laidOutRect()));
+  if (el && !parts.graphics.empty()) {
+    Placement where = placementOf(world, el->laidOutRect());
+    for (Graphic* g : parts.graphics)
+      if (g->enabled()) g->draw(d, where);
   }
   for (Transform* child : e.transform().children()) {
     Entity& ce = child->entity();
-    if (isOverrideCanvas(ce)) {
+    const Parts& cp = partsOf(ce);
+    if (cp.canvas && cp.canvas->overrideSorting) {
       // Drawn among the roots by its own order; a canvas made this frame has not registered yet.
-      addCanvas(*ce.get<Canvas>());
+      addCanvas(*cp.canvas);
       continue;
     }
-    drawTree(ce, d);
+    drawTree(ce, world, d, focused);
   }
-  if (InputField* f = focusedField(); f && &f->entity() == &e) drawCaret(*f, d);
+  if (focused && parts.field == focused) drawCaret(*focused, d);
   if (clip) d.popClip();
 }
 
@@ -204,27 +264,29 @@ Entity* UiSystem::hit(Vec2 p) {
   const auto& roots = sortedRoots();
   for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
     if (!(*it)->receivesPointer) continue;
-    if (Entity* h = hitTree((*it)->entity(), p)) return h;
+    Entity& root = (*it)->entity();
+    if (Entity* h = hitTree(root, parentWorldOf(root), p)) return h;
   }
   return nullptr;
 }
 
-Entity* UiSystem::hitTree(Entity& e, Vec2 p) {
+Entity* UiSystem::hitTree(Entity& e, const Mat4& parentWorld, Vec2 p) {
   if (!e.activeInHierarchy()) return nullptr;
-  auto* el = e.get<Element>();
-  if (el && e.get<Clip>() && e.get<Clip>()->enabled() && !el->contains(p)) return nullptr;
+  const Parts& parts = partsOf(e);
+  Mat4 world = parentWorld * e.transform().localMatrix();
+  Element* el = parts.element;
+  if (el && parts.clip && parts.clip->enabled() && !insideLocal(world, el->laidOutRect(), p)) return nullptr;
   const auto& children = e.transform().children();
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     Entity& ce = (*it)->entity();
-    if (isOverrideCanvas(ce)) continue;
-    if (Entity* h = hitTree(ce, p)) return h;
+    const Parts& cp = partsOf(ce);
+    if (cp.canvas && cp.canvas->overrideSorting) continue;
+    if (Entity* h = hitTree(ce, world, p)) return h;
   }
   if (!el) return nullptr;
-  for (auto& c : e.components()) {
-    auto* g = dynamic_cast<Graphic*>(c.get());
-    if (g && g->enabled() && g->raycastTarget && el->contains(p)) return &e;
-  }
-  return nullptr;
+  bool target = false;
+  for (Graphic* g : parts.graphics) target = target || (g->enabled() && g->raycastTarget);
+  return target && insideLocal(world, el->laidOutRect(), p) ? &e : nullptr;
 }
 
 // ---------------------------------------------------------------- input
@@ -408,6 +470,7 @@ void UiSystem::sceneUnloaded(World&) {
   setFocusedField(nullptr);
   std::erase_if(canvases_, [](const Ref<Canvas>& r) { return !r; });
   std::erase_if(screens_, [](const Ref<Screen>& r) { return !r; });
+  parts_.clear();
 }
 
 }  // namespace eng::ui

@@ -3,6 +3,7 @@
 // primary pointer, routes keys and typed text, and draws the canvases in the render phase (after the world
 // camera, before the GUI pass).
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/ref.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/events.h"
 
 namespace eng {
+class Component;
 class Entity;
 class ScreenDraw;
 class World;
@@ -18,7 +20,11 @@ class World;
 namespace eng::ui {
 
 class Canvas;
+class Clip;
+class Element;
+class Graphic;
 class InputField;
+class LayoutController;
 class Screen;
 
 // Something drawn over the UI that may take input first (the GUI pass). It sees every input event; a press
@@ -113,9 +119,23 @@ class UiSystem final : public Service {
   PointerEvent eventData() const;
   void endPress();
 
+  // The UI components of an entity, found once and kept until its list of components changes (the walks
+  // below visit every element several times a frame; looking components up by type each time is slow).
+  struct Parts {
+    std::vector<ObjectId> ids;  // the components seen, by id: any add or removal shows as a difference
+    Element* element = nullptr;
+    Canvas* canvas = nullptr;
+    Clip* clip = nullptr;
+    InputField* field = nullptr;
+    std::vector<Graphic*> graphics;
+    std::vector<std::pair<Component*, LayoutController*>> controllers;
+    std::uint64_t lastPass = 0;
+  };
+  const Parts& partsOf(Entity& e);
+
   void layoutTree(Entity& e, Vec2 parentSize, Vec2 parentPivot);
-  void drawTree(Entity& e, ScreenDraw& draw);
-  Entity* hitTree(Entity& e, Vec2 p);
+  void drawTree(Entity& e, const Mat4& parentWorld, ScreenDraw& draw, const InputField* focused);
+  Entity* hitTree(Entity& e, const Mat4& parentWorld, Vec2 p);
   void drawCaret(const InputField& field, ScreenDraw& draw);
 
   World& world_;
@@ -127,6 +147,8 @@ class UiSystem final : public Service {
   std::vector<Ref<Screen>> screens_;
   Ref<InputField> focusedField_;
   std::uint64_t focusSerial_ = 0;
+  std::unordered_map<std::uint64_t, Parts> parts_;
+  std::uint64_t passes_ = 0;
 };
 
 // The world's UI service (made on first use).
