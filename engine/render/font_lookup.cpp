@@ -18,17 +18,17 @@ std::string askFontconfig() {
 }
 }  // namespace
 
-FontLocation findCjkFont(std::string* why) {
+FontLocation findCjkFont(std::string* why, const FontSearch& search) {
   std::error_code ec;
-  std::string answer = askFontconfig();
+  std::string answer = search.askFontconfig ? askFontconfig() : std::string();
   // fc-match always answers with something; only a Micro Hei file will do, any other face lacks the glyphs
   // or the look.
   if (!answer.empty() && answer.find("microhei") != std::string::npos && std::filesystem::is_regular_file(answer, ec))
     return {answer, 0};
-  if (std::filesystem::is_regular_file(kCjkFontPath, ec)) return {kCjkFontPath, 0};
+  if (std::filesystem::is_regular_file(search.packagePath, ec)) return {search.packagePath, 0};
   if (why)
-    *why = std::string("TEXT: the Chinese font WenQuanYi Micro Hei is missing (not known to fontconfig, not at ") +
-           kCjkFontPath + "); install the Debian package " + kCjkFontPackage;
+    *why = "TEXT: the Chinese font WenQuanYi Micro Hei is missing (not known to fontconfig, not at " +
+           search.packagePath + "); install the Debian package " + kCjkFontPackage;
   return {};
 }
 

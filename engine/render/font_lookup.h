@@ -9,9 +9,15 @@ struct FontLocation {
   std::string path;
   int face = 0;  // the .ttc holds two faces; 0 is the proportional one
 };
-FontLocation findCjkFont(std::string* why);
-
 inline constexpr const char* kCjkFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
+// Where to look; tests point it elsewhere to see the missing-font message.
+struct FontSearch {
+  bool askFontconfig = true;
+  std::string packagePath = kCjkFontPath;
+};
+FontLocation findCjkFont(std::string* why, const FontSearch& search = {});
+
 inline constexpr const char* kCjkFontPackage = "fonts-wqy-microhei";
 
 }  // namespace eng

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "engine/core/log.h"
-#include "engine/render/font_lookup.h"
 
 namespace eng {
 
@@ -17,13 +15,13 @@ constexpr std::size_t kSoftLimit = 1500;
 constexpr int kMaxPixels = 400;
 }  // namespace
 
-SdlText::SdlText(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(log) {
+SdlText::SdlText(SDL_Renderer* renderer, Log& log, const FontSearch& search) : renderer_(renderer), log_(log) {
   if (!TTF_WasInit() && TTF_Init() != 0) {
     log_.error(std::string("TEXT: SDL_ttf failed to start: ") + TTF_GetError());
     return;
   }
   std::string why;
-  FontLocation where = findCjkFont(&why);
+  FontLocation where = findCjkFont(&why, search);
   if (where.path.empty()) {
     log_.error(why);
     return;

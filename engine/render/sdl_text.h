@@ -5,11 +5,12 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
-#include <list>
 #include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+
+#include "engine/render/font_lookup.h"
 
 namespace eng {
 
@@ -24,7 +25,7 @@ class SdlText {
     int rimPx = 0;
   };
 
-  SdlText(SDL_Renderer* renderer, Log& log);
+  SdlText(SDL_Renderer* renderer, Log& log, const FontSearch& search = {});
   ~SdlText();
   SdlText(const SdlText&) = delete;
   SdlText& operator=(const SdlText&) = delete;

@@ -1,0 +1,67 @@
+// The window path and the offscreen path draw the same picture. Under the dummy video driver a window has
+// no hardware renderer, so this runs the window's software fallback against the offscreen renderer.
+#include "engine/render/sprite_keys.h"
+#include "render_fixture.h"
+
+namespace {
+
+class WindowPicture : public test::RenderTest {
+ protected:
+  WindowPicture() : RenderTest(540, 960) {}
+  void build() {
+    camera();
+    auto& floor = sprite(eng::keys::floorCrypt, {0, 0}, {9, 16}, -100);
+    floor.tile = {2, 2};
+    sprite(eng::keys::hero, {0, 0});
+    sprite(eng::keys::skeleton, {1.5f, 1.0f}).transform().setLocalScale({-1, 1, 1});
+    auto& fx = sprite(eng::keys::explosion, {-1.5f, -1.0f});
+    fx.material = eng::Material(eng::ShaderKind::Additive);
+    world.service<eng::RenderService>().addOverlay(eng::RenderService::kCanvasOrder, [this](eng::ScreenDraw& d) {
+      d.panel({100, 100, 880, 300});
+      eng::TextStyle s;
+      s.size = 60;
+      s.outline = 3;
+      d.text("同一幅画面", {100, 100, 880, 300}, s);
+    });
+  }
+};
+
+TEST_F(WindowPicture, WindowFallbackMatchesOffscreen) {
+  build();
+  draw();
+  std::vector<test::Rgb> offscreen;
+  for (int y = 0; y < height(); y += 3)
+    for (int x = 0; x < width(); x += 3) offscreen.push_back(at(x, y));
+
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_Window* window = SDL_CreateWindow("test", 0, 0, 540, 960, SDL_WINDOW_HIDDEN);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  std::string why;
+  auto windowed = eng::SdlBackend::forWindow(window, world.log(), false, &why);
+  ASSERT_TRUE(windowed) << why;
+  world.service<eng::RenderService>().setBackend(windowed.get());
+  frames(1);
+  // The GUI pass reaches the window and renderer through the bridge.
+  EXPECT_EQ(eng::sdlWindow(world), window);
+  EXPECT_EQ(eng::sdlRenderer(world), windowed->renderer());
+  SDL_Surface* s = windowed->readPixels();
+  ASSERT_NE(s, nullptr);
+  int differ = 0;
+  std::size_t i = 0;
+  for (int y = 0; y < s->h; y += 3)
+    for (int x = 0; x < s->w; x += 3, ++i) {
+      const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+      test::Rgb c{p[0], p[1], p[2]};
+      differ += std::abs(c.r - offscreen[i].r) + std::abs(c.g - offscreen[i].g) + std::abs(c.b - offscreen[i].b) > 6;
+    }
+  SDL_FreeSurface(s);
+  world.service<eng::RenderService>().setBackend(backend.get());
+  EXPECT_EQ(eng::sdlWindow(world), nullptr);  // offscreen: no window
+  EXPECT_EQ(eng::sdlRenderer(world), backend->renderer());
+  windowed.reset();
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  EXPECT_LT(differ, static_cast<int>(offscreen.size()) / 200);
+}
+
+}  // namespace
