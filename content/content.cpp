@@ -9,6 +9,7 @@ void registerAll(eng::World& world) {
   // Records and templates before scenes; the first scene registered opens the game.
   registerRecords(world);
   registerMonsterTemplates(world);
+  registerSkillTemplates(world);
   registerStageScenes(world);  // stage1 opens the game until the title screens exist
   registerShellScenes(world);
 }

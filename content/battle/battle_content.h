@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 // Shared names of the battle's content: template paths, draw layers and physics layers.
 namespace eng {
 class World;
@@ -11,6 +12,7 @@ inline constexpr const char* kDeathPuff = "fx/death_puff";
 inline constexpr const char* kGem = "pickups/gem";
 inline constexpr const char* kDamageNumber = "fx/damage_number";
 inline constexpr const char* kCasterBolt = "shots/caster_bolt";
+inline constexpr const char* kSkillPlaceholder = "skills/N";
 }  // namespace paths
 
 // Sorting orders of the world's renderers, back to front.
@@ -36,6 +38,21 @@ int skill(eng::World& w);
 }  // namespace layers
 
 void registerMonsterTemplates(eng::World& world);
+void registerSkillTemplates(eng::World& world);
+// "skills/<name>/<level>" of weapon entry 0..6 at level 1..6.
+std::string skillTemplatePath(int entry, int level);
 void registerStageScenes(eng::World& world);
+}  // namespace content
+
+namespace game {
+struct MyData;
+}
+namespace eng {
+class Entity;
+}
+
+namespace content {
+// The experience bar, the level-up panel and the held-weapons bar on the canvas.
+void buildExperienceUi(eng::World& world, eng::Entity& canvas, game::MyData* md);
 
 }  // namespace content

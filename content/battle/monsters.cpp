@@ -9,6 +9,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "game/battle/Destort.h"
+#include "game/battle/JingYan.h"
 #include "game/battle/guai.h"
 #include "game/battle/guai_butt.h"
 #include "game/battle/hit.h"
@@ -150,8 +151,8 @@ void buildDeathPuff(eng::World& w, eng::Entity& root) {
 
 void buildGem(eng::World& w, eng::Entity& root) {
   root.setTag("gem");
-  auto& r = sprite(w, root, eng::keys::gemSmall, layers::kPickups);
-  (void)r;
+  root.add<game::JingYan>();
+  sprite(w, root, eng::keys::gemSmall, layers::kPickups);
   auto clip = std::make_shared<eng::AnimationClip>("bob", true);
   clip->tween("", AnimProperty::ScaleX, 1.0f, 1.12f, 0, 0.4f).tween("", AnimProperty::ScaleX, 1.12f, 1.0f, 0.4f, 0.4f);
   auto c = std::make_shared<eng::AnimatorController>();

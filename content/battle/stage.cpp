@@ -23,6 +23,7 @@
 #include "game/battle/map.h"
 #include "game/battle/paths.h"
 #include "game/battle/play.h"
+#include "game/battle/skilll.h"
 #include "game/data/MyData.h"
 #include "game/data/save.h"
 #include "game/presentation/ainmtor.h"
@@ -182,7 +183,7 @@ eng::Entity& buildCanvas(eng::World& w, game::MyData* md) {
   canvas.add<ui::Canvas>();
 
   auto& clock = uiChild(canvas, "clock");
-  clock.get<ui::Element>()->anchor(Vec2(0.5f, 1.0f), Vec2(0, -110), Vec2(360, 90));
+  clock.get<ui::Element>()->anchor(Vec2(0.5f, 1.0f), Vec2(0, -280), Vec2(300, 84));
   auto& plate = clock.add<ui::Panel>();
   (void)plate;
   auto& label = uiChild(clock, "label");
@@ -215,6 +216,20 @@ eng::Entity& buildCanvas(eng::World& w, game::MyData* md) {
   return canvas;
 }
 
+// ---------------------------------------------------------------- the skill loadout
+
+// It rides on the hero, so every skill object starts where the hero stands.
+void buildLoadout(eng::World& w, eng::Entity& hero, game::MyData* md) {
+  auto& e = w.create("skill", &hero);
+  auto& s = e.add<game::skilll>();
+  s.sklll = md;
+  auto& t = w.assets().templates();
+  game::skilll::Row* rows[7] = {&s.huo, &s.DD, &s.FB, &s.轮子, &s.光圈, &s.毒, &s.石};
+  for (int entry = 0; entry < 7; ++entry)
+    for (int level = 1; level <= 6; ++level) (*rows[entry])[level - 1] = t.ref(skillTemplatePath(entry, level));
+  s.N = t.ref(paths::kSkillPlaceholder);
+}
+
 // ---------------------------------------------------------------- spawners
 
 void addSpawner(eng::World& w, const char* name, const char* templatePath, float interval, eng::Entity& clock) {
@@ -234,6 +249,8 @@ void buildStage(eng::World& w, const StageLook& look, bool narrow) {
   buildCamera(w, narrow);
   auto& canvas = buildCanvas(w, md);
   hero.get<game::play>()->ss = *canvas.child("joystick");
+  buildExperienceUi(w, canvas, md);
+  buildLoadout(w, hero, md);
   w.create(game::names::kRegistry).add<game::guai_arr>();
   eng::Entity& clock = *canvas.child("clock/label");
   const auto& mix = tuning::spawners;

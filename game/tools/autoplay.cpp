@@ -4,7 +4,12 @@
 
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
+#include "engine/assets/assets.h"
+#include "engine/ui/element.h"
+#include "game/battle/JingYan.h"
 #include "game/battle/paths.h"
+#include "game/battle/shown_text.h"
+#include "game/data/MyData.h"
 
 namespace game {
 namespace {
@@ -52,7 +57,64 @@ eng::Vec3 AutoplayBot::plan(eng::World& world) {
   return eng::normalizedOrZero(sum);
 }
 
+namespace {
+
+eng::Entity* shownCard(eng::World& world, int i) {
+  eng::Entity* panel = world.find("levelup");
+  if (!panel) return nullptr;
+  eng::Entity* card = panel->child("card" + std::to_string(i + 1));
+  return card && card->activeInHierarchy() ? card : nullptr;
+}
+
+}  // namespace
+
+int AutoplayBot::chooseCard(eng::World& world) {
+  auto* md = world.assets().hasRecord(records::kRunState) ? world.assets().load<MyData>(records::kRunState) : nullptr;
+  int best = -1, bestScore = 1 << 30;
+  for (int i = 0; i < 3; ++i) {
+    eng::Entity* card = shownCard(world, i);
+    if (!card) continue;
+    int entry = entryOfCardWord(getShownText(card->child("text")));
+    int level = md && entry >= 0 && entry < int(md->cccc.size()) ? md->cccc[entry].lv : 0;
+    int rank = entry < 0 ? 3 : entry < 7 ? (level > 0 ? 0 : 1) : 2;
+    int score = rank * 100 + level;
+    if (score < bestScore) {
+      bestScore = score;
+      best = i;
+    }
+  }
+  return best;
+}
+
+// Lifts the finger off the joystick first, then taps the chosen card: down, and up on the next frame.
+bool AutoplayBot::pickCard(eng::World& world) {
+  auto& ui = eng::ui::ui(world);
+  if (state_ == State::CardPressed) {
+    ui.pointerUp(cardAt_);
+    state_ = State::Idle;
+    ++cardsPicked;
+    return true;
+  }
+  int choice = chooseCard(world);
+  if (choice < 0) return false;
+  if (state_ == State::Pressed || state_ == State::Steering) {
+    ui.pointerUp(base_);
+    state_ = State::Idle;
+    return true;
+  }
+  auto* el = shownCard(world, choice)->get<eng::ui::Element>();
+  if (!el) return false;
+  auto r = el->screenRect();
+  cardAt_ = eng::Vec2(r.x + r.w / 2, r.y + r.h / 2);
+  ui.pointerDown(cardAt_);
+  state_ = State::CardPressed;
+  return true;
+}
+
 void AutoplayBot::input(eng::World& world) {
+  if (state_ == State::CardPressed || chooseCard(world) >= 0) {
+    if (pickCard(world)) return;
+  }
   auto& ui = eng::ui::ui(world);
   eng::Vec3 dir = plan(world);
   bool wantMove = glm::length(dir) > 0.5f;
@@ -68,6 +130,8 @@ void AutoplayBot::input(eng::World& world) {
       ui.pointerMove(base_);
       state_ = State::Steering;
       idleFrames_ = 0;
+      return;
+    case State::CardPressed:
       return;
     case State::Steering:
       if (!wantMove) {

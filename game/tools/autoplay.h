@@ -19,11 +19,17 @@ class AutoplayBot final : public eng::Service {
 
   // Where the bot wants the hero to go (unit vector or zero), from the scene as it stands.
   static eng::Vec3 plan(eng::World& world);
+  // Which of the shown level-up cards (0..2) the bot would press, or -1 with no card shown. It prefers a
+  // weapon it already holds, then a new weapon, then a stat; among equals the lower level, then the first.
+  static int chooseCard(eng::World& world);
+  int cardsPicked = 0;
 
  private:
-  enum class State { Idle, Pressed, Steering };
+  bool pickCard(eng::World& world);
+  enum class State { Idle, Pressed, Steering, CardPressed };
   State state_ = State::Idle;
   eng::Vec2 base_{0.0f};
+  eng::Vec2 cardAt_{0.0f};
   int idleFrames_ = 0;
 };
 

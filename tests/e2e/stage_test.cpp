@@ -24,24 +24,47 @@ class StageTest : public test::WorldTest {
   }
 };
 
-TEST_F(StageTest, TwoClockMinutesWithTheBot) {
+int levelSum(const game::MyData& md) {
+  int sum = 0;
+  for (auto& e : md.cccc) sum += e.lv;
+  return sum;
+}
+
+// Three and a half clock minutes with the bot on a fresh profile: the crowd stays under its cap, the
+// registry's nearest is the nearest, monsters die into gems, gems fill the bar, and every card the bot
+// presses raises one upgrade and rebuilds the skills.
+TEST_F(StageTest, ThreeAndAHalfMinutesWithTheBot) {
   auto* md = world.assets().load<game::MyData>(game::records::kRunState);
   ASSERT_NE(md, nullptr);
   world.step(1.0f / 60);
   const float startLife = md->生命;
   EXPECT_EQ(startLife, float(md->生命上限));
+  EXPECT_EQ(levelSum(*md), 1);  // flame at 1, nothing else
   eng::Entity* hero = world.find(game::names::kHero);
   auto* registry = world.find(game::names::kRegistry)->get<game::guai_arr>();
   ASSERT_TRUE(hero && registry);
   eng::Vec3 heroStart = hero->transform().position();
-  int maxAlive = 0, nearestChecks = 0;
-  for (int frame = 0; frame < 2 * 61 * 60 + 60; ++frame) {
+  int maxAlive = 0, nearestChecks = 0, opened = 0, picked = 0;
+  float lowestLife = startLife;
+  bool panelWasOpen = false;
+  int sumWhenOpened = 0;
+  for (int frame = 0; frame < 7 * 61 * 30 && md->生命 > 0; ++frame) {
     world.step(1.0f / 60);
+    lowestLife = std::min(lowestLife, md->生命);
+    bool open = world.time().timeScale == 0;
+    if (open && !panelWasOpen) {
+      ++opened;
+      sumWhenOpened = levelSum(*md);
+    }
+    if (!open && panelWasOpen) {
+      EXPECT_EQ(levelSum(*md), sumWhenOpened + 1) << "a pick raises exactly one upgrade";
+      ++picked;
+    }
+    panelWasOpen = open;
     auto monsters = world.findWithTag(game::names::kMonsterTag);
     maxAlive = std::max(maxAlive, int(monsters.size()));
     ASSERT_LE(monsters.size(), 150u) << "frame " << frame;
     if (frame % 60 == 0 && !monsters.empty()) {
-      // The registry's last entry is the nearest of the monsters it found this frame.
       registry->ssccz();
       float best = std::numeric_limits<float>::max();
       for (auto* m : monsters) best = std::min(best, glm::distance(m->transform().position(), hero->transform().position()));
@@ -50,12 +73,17 @@ TEST_F(StageTest, TwoClockMinutesWithTheBot) {
       ++nearestChecks;
     }
   }
-  EXPECT_GT(maxAlive, 50);
+  auto& stats = world.service<game::RunStats>();
+  EXPECT_GT(stats.kills, 100);
+  EXPECT_GE(opened, 5);
+  EXPECT_GE(picked, opened - 1);
+  EXPECT_EQ(world.service<game::AutoplayBot>().cardsPicked, picked);
+  EXPECT_GT(maxAlive, 20);
   EXPECT_GT(nearestChecks, 60);
-  EXPECT_LT(md->生命, startLife);
-  // The bot moved the hero through the joystick: it is somewhere else now.
+  EXPECT_LT(lowestLife, startLife);
+  // Everything the bot did, it did through the joystick and the cards.
   EXPECT_GT(glm::distance(hero->transform().position(), heroStart), 1.0f);
-  EXPECT_EQ(world.service<game::RunStats>().aliveMax, maxAlive);
+  EXPECT_EQ(stats.aliveMax, maxAlive);
 }
 
 TEST_F(StageTest, TheSameSeedPlaysTheSameRun) {
