@@ -32,7 +32,13 @@ void CollisionGrid::build(const std::vector<ShapeProxy>& shapes, const Aabb& are
   }
   cells_ = nx_ * ny_;
 
-  // Counting sort of the pieces into their cells.
+  // Counting sort of the pieces into their cells. The cell table is reserved at its largest once, since the
+  // area around the particles changes every frame; the other arrays only grow to their high-water mark.
+  if (start_.capacity() < static_cast<std::size_t>(kMaxCells) + 1) {
+    start_.reserve(static_cast<std::size_t>(kMaxCells) + 1);
+    items_.reserve(4096);
+    stamp_.reserve(static_cast<std::size_t>(kMaxCells));
+  }
   start_.assign(static_cast<std::size_t>(cells_) + 1, 0u);
   int x0, y0, x1, y1;
   for (const ShapeProxy& s : shapes)
@@ -49,18 +55,6 @@ void CollisionGrid::build(const std::vector<ShapeProxy>& shapes, const Aabb& are
         for (int x = x0; x <= x1; ++x) items_[fill[y * nx_ + x]++] = static_cast<std::uint32_t>(i);
   stamp_.assign(shapes.size(), 0u);
   tick_ = 0;
-}
-
-bool CollisionGrid::cellRange(const Aabb& box, int& x0, int& y0, int& x1, int& y1) const {
-  if (!box.overlaps(area_)) return false;
-  auto cellOf = [&](float v, float lo, int n) {
-    return std::clamp(static_cast<int>((v - lo) * inv_), 0, n - 1);
-  };
-  x0 = cellOf(box.min.x, area_.min.x, nx_);
-  x1 = cellOf(box.max.x, area_.min.x, nx_);
-  y0 = cellOf(box.min.y, area_.min.y, ny_);
-  y1 = cellOf(box.max.y, area_.min.y, ny_);
-  return true;
 }
 
 }  // namespace eng::detail

@@ -43,7 +43,18 @@ class CollisionGrid {
   float cellSize() const { return cell_; }
 
  private:
-  bool cellRange(const Aabb& box, int& x0, int& y0, int& x1, int& y1) const;
+  bool cellRange(const Aabb& box, int& x0, int& y0, int& x1, int& y1) const {
+    if (!box.overlaps(area_)) return false;
+    x0 = cellOf(box.min.x - area_.min.x, nx_);
+    x1 = cellOf(box.max.x - area_.min.x, nx_);
+    y0 = cellOf(box.min.y - area_.min.y, ny_);
+    y1 = cellOf(box.max.y - area_.min.y, ny_);
+    return true;
+  }
+  int cellOf(float fromMin, int n) const {
+    int c = static_cast<int>(fromMin * inv_);
+    return c < 0 ? 0 : (c >= n ? n - 1 : c);
+  }
 
   Aabb area_;
   float cell_ = 1, inv_ = 1;

@@ -334,14 +334,16 @@ void ParticleSystem::spawn(int count, float bornAgo, const Frame& f) {
 
 void ParticleSystem::finishFrame() {
   auto& ps = rt_.particles;
-  for (std::size_t i = 0; i < ps.size();) {
-    if (ps[i].remaining <= 0.0f) {
-      ps[i] = ps.back();
-      ps.pop_back();
-    } else {
-      ++i;
+  if (rt_.lostLife)
+    for (std::size_t i = 0; i < ps.size();) {
+      if (ps[i].remaining <= 0.0f) {
+        ps[i] = ps.back();
+        ps.pop_back();
+      } else {
+        ++i;
+      }
     }
-  }
+  rt_.lostLife = false;
   if (rt_.playing && !rt_.emitting && ps.empty()) {
     rt_.playing = false;
     rt_.stopActionDue = true;

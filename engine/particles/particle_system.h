@@ -91,6 +91,7 @@ class ParticleSystem final : public ComponentOf<ParticleSystem> {
     std::size_t slot = 0;
     bool playing = false, emitting = false, seeded = false, hidden = false;
     bool stopActionDue = false;
+    bool lostLife = false;  // a hit took lifetime this frame: some particles may have died of it
     float delayLeft = 0, cycleTime = 0, emitDebt = 0;
     std::vector<int> burstsFired;
     Random random;

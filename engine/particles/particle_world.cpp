@@ -148,9 +148,10 @@ void ParticleWorld::collide(ParticleSystem& s) {
     Vec2 now(p.position.x, p.position.y);
     std::uint32_t inside[4] = {0, 0, 0, 0};
     int n = 0;
-    grid_.visit(sweptBox(p, r), [&](std::uint32_t index) {
+    Aabb path = sweptBox(p, r);
+    grid_.visit(path, [&](std::uint32_t index) {
       const ShapeProxy& shape = shapes_[index];
-      if (!(cm.collidesWith & layerBit(shape.layer))) return true;
+      if (!shape.bounds.overlaps(path) || !(cm.collidesWith & layerBit(shape.layer))) return true;
       Entity* target = &shape.collider->entity();
       if (target == emitter || !shape.overlapsSweptCircle(p.previous, now, r)) return true;
       for (int i = 0; i < n; ++i)
@@ -158,7 +159,10 @@ void ParticleWorld::collide(ParticleSystem& s) {
       if (n < 4) inside[n++] = shape.serial;
       if (touches(p, shape.serial)) return true;  // the same touch as last frame
       if (cm.sendCollisionMessages) hits_.push_back(Hit{emitter, target});
-      p.remaining -= cm.lifetimeLoss * p.startLifetime;
+      if (cm.lifetimeLoss > 0.0f) {
+        p.remaining -= cm.lifetimeLoss * p.startLifetime;
+        s.rt_.lostLife = true;
+      }
       p.velocity *= 1.0f - std::clamp(cm.dampen, 0.0f, 1.0f);
       return p.remaining > 0.0f;
     });

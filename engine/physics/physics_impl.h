@@ -75,6 +75,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
   std::array<std::string, kLayerCount> layerNames;
   std::array<LayerMask, kLayerCount> matrix;
   std::uint32_t nextSerial = 1;
+  int continuousBodies = 0;  // Box2D's swept pass runs only while some body asks for it
   std::uint64_t steps = 0;
   detail::PairTable pairs;
   std::vector<Message> begun;   // pairs that began touching in the current step

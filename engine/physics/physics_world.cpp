@@ -49,10 +49,13 @@ PhysicsWorld::Impl::Impl(World& w) : world(w) {
   b2.SetContactFilter(this);
   // A resting body must still notice a static trigger moved onto it, so nothing sleeps.
   b2.SetAllowSleeping(false);
+  b2.SetContinuousPhysics(false);
   layerNames[0] = "Default";
   matrix.fill(kAllLayers);
   begun.reserve(256);
   outbox.reserve(1024);
+  scratchProxies.reserve(256);
+  scratchPoints.reserve(64);
 }
 
 PhysicsWorld::PhysicsWorld(World& world) : impl_(std::make_unique<Impl>(world)) {}
@@ -268,8 +271,11 @@ void PhysicsWorld::Impl::writeBack() {
 // ---------------------------------------------------------------- sync of transforms and shapes
 
 void PhysicsWorld::Impl::sync() {
+  continuousBodies = 0;
   for (Rigidbody2D* rb : bodies) syncBody(*rb);
   for (Collider2D* c : colliders) syncCollider(*c);
+  // The swept pass costs a sixth of a crowded step; slow bodies (and teleported ones) gain nothing from it.
+  if (b2.GetContinuousPhysics() != (continuousBodies > 0)) b2.SetContinuousPhysics(continuousBodies > 0);
 }
 
 void PhysicsWorld::Impl::syncBody(Rigidbody2D& rb) {
@@ -286,6 +292,7 @@ void PhysicsWorld::Impl::syncBody(Rigidbody2D& rb) {
   if (rb.gravityScale != L.gravityScale) body->SetGravityScale(L.gravityScale = rb.gravityScale);
   if (rb.freezeRotation != L.freezeRotation) body->SetFixedRotation(L.freezeRotation = rb.freezeRotation);
   if (rb.continuous != L.continuous) body->SetBullet(L.continuous = rb.continuous);
+  if (rb.continuous) ++continuousBodies;
   if (rb.mass != L.mass) applyMass(rb);
 
   detail::Pose2 pose = detail::poseOf(rb.transform());

@@ -40,7 +40,9 @@ class Rigidbody2D final : public ComponentOf<Rigidbody2D> {
   float angularDrag = 0.05f;
   float gravityScale = 1.0f;  // the world has no gravity unless PhysicsWorld::setGravity gives it some
   bool freezeRotation = true;
-  bool continuous = false;    // swept collision for fast bodies
+  // Swept collision against static shapes and other bodies, for something fast enough to pass through a
+  // wall in one step (about its own radius per 0.02 s). Off, a body is moved step by step.
+  bool continuous = false;
 
   Vec2 velocity() const;
   void setVelocity(Vec2 v);
