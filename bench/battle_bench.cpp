@@ -8,6 +8,9 @@
 #include "engine/render/sdl_backend.h"
 #include "engine/scene/world.h"
 #include "game/battle/paths.h"
+#include "game/battle/skilll.h"
+#include "game/data/MyData.h"
+#include "game/data/paths.h"
 #include "support/fixture.h"
 
 namespace {
@@ -21,7 +24,14 @@ void fill(eng::World& w, int count) {
   }
 }
 
-void battleFrame(benchmark::State& state, bool render) {
+// Every weapon at its bonus tier, as the test panel sets them.
+void allWeaponsAtSix(eng::World& w) {
+  auto* md = w.assets().load<game::MyData>(game::records::kRunState);
+  for (int i = 0; i < 7; ++i) md->cccc[i].lv = 6;
+  w.find("skill")->get<game::skilll>()->ffaa();
+}
+
+void battleFrame(benchmark::State& state, bool render, bool weapons = false) {
   test::TempDir dir;
   eng::World w;
   w.log().setEcho(false);
@@ -35,16 +45,29 @@ void battleFrame(benchmark::State& state, bool render) {
   content::registerAll(w);
   w.loadScene("stage1");
   w.step(1.0f / 60);
-  fill(w, 150);
+  if (weapons) allWeaponsAtSix(w);
+  const int count = int(state.range(0));
+  fill(w, count);
   for (int i = 0; i < 30; ++i) w.step(1.0f / 60);
-  for (auto _ : state) w.step(1.0f / 60);
+  for (auto _ : state) {
+    // Weapons thin the crowd: top it up outside the timing so every frame has the same load.
+    state.PauseTiming();
+    int alive = int(w.findWithTag(game::names::kMonsterTag).size());
+    if (alive < count) fill(w, count - alive);
+    state.ResumeTiming();
+    w.step(1.0f / 60);
+    // The level-up panel would pause the world: pick nothing, keep it running.
+    w.time().timeScale = 1;
+  }
   state.counters["monsters"] = double(w.findWithTag(game::names::kMonsterTag).size());
   if (render) w.service<eng::RenderService>().setBackend(nullptr);
 }
 
-void BM_BattleFrame150(benchmark::State& state) { battleFrame(state, false); }
-void BM_BattleFrame150Rendered(benchmark::State& state) { battleFrame(state, true); }
-BENCHMARK(BM_BattleFrame150)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BattleFrame150Rendered)->Unit(benchmark::kMillisecond);
+void BM_BattleFrame(benchmark::State& state) { battleFrame(state, false); }
+void BM_BattleFrameRendered(benchmark::State& state) { battleFrame(state, true); }
+void BM_BattleFrameAllWeapons6(benchmark::State& state) { battleFrame(state, false, true); }
+BENCHMARK(BM_BattleFrame)->Arg(150)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrameRendered)->Arg(150)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrameAllWeapons6)->Arg(50)->Arg(100)->Arg(150)->Unit(benchmark::kMillisecond);
 
 }  // namespace
