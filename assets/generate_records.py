@@ -74,7 +74,7 @@ def item(slot, quality, level):
         "击退": 0,
         "冷却": 0,
         "护甲": 0,
-        "tex": "item/%s%d_%s" % (key, t + 1, QUALITIES[quality]),
+        "tex": "equip/%s/%s" % (key, QUALITIES[quality]),
         "s": slot,
         "gobj": ("looks/%s_%s" % (key, QUALITIES[quality])) if has_look else "",
         "词条": "%s套装（%s）" % (SET_NAMES[t], QUALITY_WORDS[quality]),
@@ -112,10 +112,10 @@ RUNES = [
     # key word, name, stat field, blue level-0 value, growth per level
     ("attack", "力量符文", "攻击", 3, 0.12),
     ("lifesteal", "嗜血符文", "吸血", 4, 0.08),
-    ("speed", "疾风符文", "移动", 2, 0.04),
+    ("move", "疾风符文", "移动", 2, 0.04),
     ("knockback", "震荡符文", "击退", 1, 0.04),
     ("cooldown", "迅捷符文", "冷却", 20, 0.05),
-    ("armour", "守护符文", "护甲", 3, 0.10),
+    ("armor", "守护符文", "护甲", 3, 0.10),
 ]
 STATS = ["攻击", "吸血", "移动", "击退", "冷却", "护甲"]
 
@@ -127,7 +127,7 @@ def rune(kind, quality, level):
     for s in STATS:
         r[s] = value if s == stat else 0
     r.update({
-        "tex": "rune/%s_%s" % (key, QUALITIES[quality]),
+        "tex": "rune/%s/%s" % (key, QUALITIES[quality]),
         "gobj": "",
         "词条": "%s +%d" % (stat, value),
         "品质": quality,
@@ -190,7 +190,7 @@ def run_state():
         "allskill": len(ENTRIES),
         "allnmae": [w for w, _ in ENTRIES],
         "lv": [1] + [0] * (len(ENTRIES) - 1),
-        "cccc": [{"name": w, "lv": 1 if i == 0 else 0, "lvup": False, "tex": "skill/" + k}
+        "cccc": [{"name": w, "lv": 1 if i == 0 else 0, "lvup": False, "tex": ("icon/skill/" if i < 7 else "icon/stat/") + k}
                  for i, (w, k) in enumerate(ENTRIES)],
         "生命": 300.0,
         "生命上限": 300,
@@ -219,7 +219,7 @@ def empty_slot(slot):
 def empty_socket():
     # The socket icon shows the record's tex whether or not a rune is in, so an empty one has a frame.
     return {"name": "", "攻击": 0, "吸血": 0, "移动": 0, "击退": 0, "冷却": 0, "护甲": 0,
-            "tex": "rune/socket_empty", "gobj": "", "词条": "", "品质": 0, "安装": False, "LV": 0}
+            "tex": "rune/socket", "gobj": "", "词条": "", "品质": 0, "安装": False, "LV": 0}
 
 
 def default_profile():

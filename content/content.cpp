@@ -10,6 +10,7 @@ void registerAll(eng::World& world) {
   registerRecords(world);
   registerMonsterTemplates(world);
   registerSkillTemplates(world);
+  registerLookTemplates(world);
   registerStageScenes(world);  // stage1 opens the game until the title screens exist
   registerShellScenes(world);
 }

@@ -39,6 +39,7 @@ int skill(eng::World& w);
 
 void registerMonsterTemplates(eng::World& world);
 void registerSkillTemplates(eng::World& world);
+void registerLookTemplates(eng::World& world);
 // "skills/<name>/<level>" of weapon entry 0..6 at level 1..6.
 std::string skillTemplatePath(int entry, int level);
 void registerStageScenes(eng::World& world);
