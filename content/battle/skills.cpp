@@ -147,6 +147,29 @@ eng::ParticleSystem& hurtingParticles(eng::World& w, eng::Entity& e, const char*
   return ps;
 }
 
+// One burst from a small circle, after `delay` seconds, that flies out and fades: blasts and impacts.
+struct Burst {
+  float delay, lifetime;
+  eng::FloatRange speed, size;
+  int count;
+  Color colour;
+};
+void burstOnce(eng::ParticleSystem& ps, const Burst& b) {
+  ps.main.looping = false;
+  ps.main.duration = 0.3f;
+  ps.main.startDelay = b.delay;
+  ps.main.startLifetime = b.lifetime;
+  ps.main.startSpeed = b.speed;
+  ps.main.startSize = b.size;
+  ps.main.simulationSpace = eng::SimulationSpace::World;
+  ps.emission.rateOverTime = 0;
+  ps.emission.bursts = {eng::Burst{0.0f, b.count}};
+  ps.shape.type = eng::ShapeType::Circle;
+  ps.shape.radius = 0.15f;
+  ps.colorOverLifetime.enabled = true;
+  ps.colorOverLifetime.color = eng::Gradient::fadeOut(b.colour);
+}
+
 eng::Animator& loop(eng::Entity& e, AnimProperty p, float from, float to, float seconds) {
   auto clip = std::make_shared<eng::AnimationClip>("loop", true);
   clip->tween("", p, from, to, 0, seconds, eng::Ease::Linear);
@@ -269,18 +292,7 @@ void buildMissileSalvo(eng::World& w, eng::Entity& root, const MissileLevel& t) 
     // The burst at the end of its flight: the blast hurts.
     auto& blast = m.addChild("blast");
     auto& ps = hurtingParticles(w, blast, eng::keys::explosion, t.damage, 0.3f, 0.0f);
-    ps.main.looping = false;
-    ps.main.duration = 0.3f;
-    ps.main.startDelay = kMissileFlight;
-    ps.main.startLifetime = 0.3f;
-    ps.main.startSpeed = eng::FloatRange(t.blast * 2.0f, t.blast * 3.3f);
-    ps.main.startSize = eng::FloatRange(0.5f, 0.9f);
-    ps.main.simulationSpace = eng::SimulationSpace::World;
-    ps.emission.rateOverTime = 0;
-    ps.emission.bursts = {eng::Burst{0.0f, 28}};
-    ps.shape.type = eng::ShapeType::Circle;
-    ps.shape.radius = 0.2f;
-    ps.colorOverLifetime.enabled = true;
+    burstOnce(ps, {kMissileFlight, 0.3f, {t.blast * 2.0f, t.blast * 3.3f}, {0.5f, 0.9f}, 28, Color::hex(0xFFE9A0)});
     ps.colorOverLifetime.color = eng::Gradient{{0, Color::hex(0xFFE9A0)}, {1, Color::hex(0xFF4A10, 0.0f)}};
   }
   root.add<game::Destort>().T = kMissileFlight + 0.45f;
@@ -348,19 +360,8 @@ void buildBeam(eng::World& w, eng::Entity& root, int damage, int num, int start)
   auto& strike = root.addChild("strike");
   strike.transform().setLocalPosition(Vec3(0, 0, 1));
   auto& ps = hurtingParticles(w, strike, eng::keys::spark, damage, 0.35f, 0.0f);
-  ps.main.looping = false;
-  ps.main.duration = 0.2f;
-  ps.main.startDelay = 0.03f;
-  ps.main.startLifetime = 0.22f;
-  ps.main.startSpeed = eng::FloatRange(1.0f, 3.0f);
-  ps.main.startSize = eng::FloatRange(0.3f, 0.55f);
-  ps.main.simulationSpace = eng::SimulationSpace::World;
-  ps.emission.rateOverTime = 0;
-  ps.emission.bursts = {eng::Burst{0.0f, 14}};
-  ps.shape.type = eng::ShapeType::Circle;
-  ps.shape.radius = 0.1f;
-  ps.colorOverLifetime.enabled = true;
-  ps.colorOverLifetime.color = eng::Gradient::fadeOut(Color::hex(0xDDF4FF));
+  // The beam is stretched only once its start has run: wait a frame or two before the sparks fly.
+  burstOnce(ps, {0.03f, 0.22f, {1.0f, 3.0f}, {0.3f, 0.55f}, 14, Color::hex(0xDDF4FF)});
   root.add<game::Destort>().T = 0.3f;
 }
 
@@ -440,19 +441,7 @@ void buildStoneCluster(eng::World& w, eng::Entity& root, const StoneLevel& t) {
     once(rock, fall);
     auto& impact = spot.addChild("impact");
     auto& ps = hurtingParticles(w, impact, eng::keys::dust, t.damage, 0.3f, 0.0f);
-    ps.main.looping = false;
-    ps.main.duration = 0.3f;
-    ps.main.startDelay = kStoneFall;
-    ps.main.startLifetime = 0.3f;
-    ps.main.startSpeed = eng::FloatRange(t.blast * 2.0f, t.blast * 3.0f);
-    ps.main.startSize = eng::FloatRange(0.4f, 0.7f);
-    ps.main.simulationSpace = eng::SimulationSpace::World;
-    ps.emission.rateOverTime = 0;
-    ps.emission.bursts = {eng::Burst{0.0f, 22}};
-    ps.shape.type = eng::ShapeType::Circle;
-    ps.shape.radius = 0.2f;
-    ps.colorOverLifetime.enabled = true;
-    ps.colorOverLifetime.color = eng::Gradient::fadeOut(Color::hex(0xE8D2A8));
+    burstOnce(ps, {kStoneFall, 0.3f, {t.blast * 2.0f, t.blast * 3.0f}, {0.4f, 0.7f}, 22, Color::hex(0xE8D2A8)});
     impact.get<eng::ParticleRenderer>()->material.setKind(eng::ShaderKind::Default);
   }
   root.add<game::Destort>().T = kStoneFall + 0.6f;
