@@ -90,10 +90,12 @@ void BM_PhysicsStep_150Spread(benchmark::State& state) {
 BENCHMARK(BM_PhysicsStep_150Spread)->Unit(benchmark::kMicrosecond);
 
 // The monsters within 3 units of the hero, as an aura skill or a nearest-monster query would ask.
+// Arg 1: with the automatic sync of transforms before the query; 0: synced once, then many queries.
 void BM_OverlapCircleAroundHero(benchmark::State& state) {
   Arena arena(150);
   for (int i = 0; i < 600; ++i) arena.step();
   auto& physics = eng::PhysicsWorld::of(arena.world);
+  physics.autoSyncTransforms = state.range(0) != 0;
   std::vector<eng::Collider2D*> found;
   found.reserve(256);
   Vec3 h = arena.hero->transform().position();
@@ -103,6 +105,6 @@ void BM_OverlapCircleAroundHero(benchmark::State& state) {
   }
   state.counters["found"] = static_cast<double>(found.size());
 }
-BENCHMARK(BM_OverlapCircleAroundHero)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OverlapCircleAroundHero)->ArgName("autoSync")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -70,7 +70,7 @@ void ParticleSystem::reservePool() {
 // ---------------------------------------------------------------- control
 
 void ParticleSystem::play() {
-  if (rt_.playing && rt_.emitting) return;
+  if (!worldPtr() || (rt_.playing && rt_.emitting)) return;  // a template's prototype never plays
   ensureSeeded();
   reservePool();
   rt_.playing = true;

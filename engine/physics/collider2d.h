@@ -46,6 +46,7 @@ struct ColliderLink {
   float builtDensity = 0, builtFriction = 0, builtRestitution = 0;
   // The static body's pose as last synced.
   Vec3 syncedPosition{0.0f};
+  Quat syncedRotation = identityQuat();
   float syncedAngle = 0;
   std::uint32_t queryStamp = 0;
 };

@@ -261,10 +261,13 @@ void PhysicsWorld::Impl::writeBack() {
     Transform& t = rb->transform();
     if (moved) t.setPosition(Vec3(p.x, p.y, L.syncedPosition.z));
     if (turned) t.setRotation(quatFromZDegrees(angle * kRad2Deg));
-    // Read back what the transform holds, so that the next sync does not take rounding for a move.
-    detail::Pose2 now = detail::poseOf(t);
-    L.syncedPosition = now.position;
-    L.syncedAngle = turned ? now.angle : L.syncedAngle;
+    // Read back what the transform holds, so that the next sync does not take rounding for a move; the
+    // body keeps its own exact angle.
+    L.syncedPosition = t.position();
+    if (turned) {
+      L.syncedRotation = t.rotation();
+      L.syncedAngle = angle;
+    }
   }
 }
 
@@ -295,11 +298,15 @@ void PhysicsWorld::Impl::syncBody(Rigidbody2D& rb) {
   if (rb.continuous) ++continuousBodies;
   if (rb.mass != L.mass) applyMass(rb);
 
-  detail::Pose2 pose = detail::poseOf(rb.transform());
-  if (pose.position != L.syncedPosition || pose.angle != L.syncedAngle) {
-    body->SetTransform(b2Vec2(pose.position.x, pose.position.y), pose.angle);
-    L.syncedPosition = pose.position;
-    L.syncedAngle = pose.angle;
+  // Comparing the rotation itself spares an atan2 per body per sync when nothing turned.
+  const Transform& t = rb.transform();
+  Vec3 position = t.position();
+  Quat rotation = t.rotation();
+  if (position != L.syncedPosition || rotation != L.syncedRotation) {
+    if (rotation != L.syncedRotation) L.syncedAngle = detail::planeAngle(rotation);
+    body->SetTransform(b2Vec2(position.x, position.y), L.syncedAngle);
+    L.syncedPosition = position;
+    L.syncedRotation = rotation;
   }
 }
 
@@ -358,11 +365,14 @@ void PhysicsWorld::Impl::syncCollider(Collider2D& c) {
   if (changed) rebuild(c, rb, desc, scale, relPos, relAngle);
 
   if (L.ownBody) {
-    detail::Pose2 pose = detail::poseOf(e.transform());
-    if (pose.position != L.syncedPosition || pose.angle != L.syncedAngle) {
-      L.ownBody->SetTransform(b2Vec2(pose.position.x, pose.position.y), pose.angle);
-      L.syncedPosition = pose.position;
-      L.syncedAngle = pose.angle;
+    const Transform& t = e.transform();
+    Vec3 position = t.position();
+    Quat rotation = t.rotation();
+    if (position != L.syncedPosition || rotation != L.syncedRotation) {
+      if (rotation != L.syncedRotation) L.syncedAngle = detail::planeAngle(rotation);
+      L.ownBody->SetTransform(b2Vec2(position.x, position.y), L.syncedAngle);
+      L.syncedPosition = position;
+      L.syncedRotation = rotation;
     }
   }
 }
@@ -393,6 +403,7 @@ void PhysicsWorld::Impl::rebuild(Collider2D& c, Rigidbody2D* rb, const detail::S
       def.angle = pose.angle;
       L.ownBody = b2.CreateBody(&def);
       L.syncedPosition = pose.position;
+      L.syncedRotation = c.transform().rotation();
       L.syncedAngle = pose.angle;
     }
     L.body = L.ownBody;
@@ -530,6 +541,7 @@ void PhysicsWorld::addBody(Rigidbody2D& rb) {
   L.body = m.b2.CreateBody(&def);
   L.slot = m.bodies.size();
   L.syncedPosition = pose.position;
+  L.syncedRotation = rb.transform().rotation();
   L.syncedAngle = pose.angle;
   L.type = rb.bodyType;
   L.linearDrag = rb.linearDrag;

@@ -19,6 +19,7 @@ struct BodyLink {
   b2Body* body = nullptr;
   std::size_t slot = 0;
   Vec3 syncedPosition{0.0f};  // the world pose the body and the transform last agreed on
+  Quat syncedRotation = identityQuat();
   float syncedAngle = 0;
   // The values last given to Box2D, to notice a change of the public fields.
   BodyType type = BodyType::Dynamic;

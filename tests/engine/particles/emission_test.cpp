@@ -240,6 +240,7 @@ TEST_F(EmissionTest, TemplateSystemsDoNothingUntilCopied) {
   auto& proto = tpl.add<ParticleSystem>();
   proto.emission.rateOverTime = 60;
   proto.emit(5);
+  proto.play();
   frames(30);
   EXPECT_EQ(proto.particleCount(), 0u);
   EXPECT_FALSE(proto.isPlaying());
