@@ -9,9 +9,11 @@
 namespace eng::art {
 
 void Catalog::add(std::string key, Vec2 worldSize, float pixelsPerUnit, std::function<void(Painter&)> paint) {
-  // Multiples of four keep two mip levels exact.
-  auto px = [pixelsPerUnit](float units) { return std::max(4, static_cast<int>(std::ceil(units * pixelsPerUnit / 4)) * 4); };
-  Entry e{ArtInfo{px(worldSize.x), px(worldSize.y), worldSize, 0}, std::move(paint)};
+  // Even sizes keep the first mip level exact; the natural size is what the pixels cover, so a sprite at its
+  // natural size under the reference camera is copied pixel for pixel.
+  auto px = [pixelsPerUnit](float units) { return std::max(4, static_cast<int>(std::lround(units * pixelsPerUnit / 2)) * 2); };
+  int w = px(worldSize.x), h = px(worldSize.y);
+  Entry e{ArtInfo{w, h, Vec2(w / pixelsPerUnit, h / pixelsPerUnit), 0}, std::move(paint)};
   entries_[std::move(key)] = std::move(e);
 }
 

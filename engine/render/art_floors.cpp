@@ -225,14 +225,14 @@ void iceEdge(Painter& p) {
 }  // namespace
 
 void addFloors(Catalog& c) {
-  c.add("floor/meadow", {2, 2}, 128.0f, meadow);
-  c.add("floor/crypt", {2, 2}, 128.0f, crypt);
-  c.add("floor/lava", {2, 2}, 128.0f, lava);
-  c.add("floor/ice", {2, 2}, 128.0f, ice);
-  c.add("floor/meadow/edge", {2, 0.6f}, 128.0f, meadowEdge);
-  c.add("floor/crypt/edge", {2, 0.6f}, 128.0f, cryptEdge);
-  c.add("floor/lava/edge", {2, 0.6f}, 128.0f, lavaEdge);
-  c.add("floor/ice/edge", {2, 0.6f}, 128.0f, iceEdge);
+  c.add("floor/meadow", {2, 2}, kWorldPpu, meadow);
+  c.add("floor/crypt", {2, 2}, kWorldPpu, crypt);
+  c.add("floor/lava", {2, 2}, kWorldPpu, lava);
+  c.add("floor/ice", {2, 2}, kWorldPpu, ice);
+  c.add("floor/meadow/edge", {2, 0.6f}, kWorldPpu, meadowEdge);
+  c.add("floor/crypt/edge", {2, 0.6f}, kWorldPpu, cryptEdge);
+  c.add("floor/lava/edge", {2, 0.6f}, kWorldPpu, lavaEdge);
+  c.add("floor/ice/edge", {2, 0.6f}, kWorldPpu, iceEdge);
 }
 
 }  // namespace eng::art

@@ -202,6 +202,13 @@ Image Image::silhouette() const {
   return out;
 }
 
+Image Image::mirrored() const {
+  Image out(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) out.px[y * w + x] = px[y * w + (w - 1 - x)];
+  return out;
+}
+
 // ---------------------------------------------------------------- painting
 
 Painter::Painter(int width, int height) : img_(width, height) {}

@@ -74,6 +74,8 @@ struct Image {
   Image half() const;
   // The same alpha with every colour white (the hit-flash silhouette).
   Image silhouette() const;
+  // Left and right swapped.
+  Image mirrored() const;
 };
 
 class Painter {

@@ -4,8 +4,9 @@
 
 namespace eng::art {
 
-// Pixels per world unit of most world art: about what the 1080 x 1920 reference shows with a view 16 tall.
-inline constexpr float kWorldPpu = 128.0f;
+// Pixels per world unit of most world art: what the 1080 x 1920 reference shows with a view 16 units tall
+// (orthographic size 8), so the art is copied pixel for pixel there and at half size on a 540 x 960 window.
+inline constexpr float kWorldPpu = 120.0f;
 
 // A lit body part: dark rim outside, a gradient from a lighter top to a darker bottom, a sheen top-left.
 inline void body(Painter& p, const Shape& s, Rgba base, float rim = 0.05f, float shine = 0.4f) {

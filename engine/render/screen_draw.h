@@ -110,6 +110,7 @@ class ScreenDraw {
   virtual void image(const Sprite* sprite, const ScreenRect& rect, const ImageStyle& style = {}) = 0;
   // A sprite whose corners keep their size: `border` canvas pixels of each side are the frame, the middle
   // stretches. Panels, buttons and quality frames from the generated art ("ui/..." keys) are made for this.
+  // A Horizontal or Vertical fill shrinks the shape to the filled part (bars keep their rounded ends).
   virtual void nineSlice(const Sprite* sprite, const ScreenRect& rect, float border, const ImageStyle& style = {}) = 0;
   // A rounded rectangle with a vertical gradient, optional border and drop shadow.
   virtual void panel(const ScreenRect& rect, const PanelStyle& style = {}) = 0;

@@ -1,5 +1,5 @@
-// The SDL drawing core: textures of the generated art, batching, and world drawing through the camera.
-// Screen (canvas) drawing is in sdl_screen.cpp.
+// The SDL drawing core: textures of the generated art and world drawing through the camera. Screen (canvas)
+// drawing is in sdl_screen.cpp.
 #include "engine/render/sdl_draw.h"
 
 #include <algorithm>
@@ -41,16 +41,17 @@ SDL_BlendMode blendOf(const Material& m) {
 }  // namespace
 
 SdlDraw::SdlDraw(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(log), text_(renderer, log) {
-  verts_.reserve(4096);
-  idx_.reserve(6144);
+  art::Image white(4, 4);
+  for (auto& px : white.px) px = Vec4(1.0f);
+  white_ = upload(renderer_, white);
 }
 
 SdlDraw::~SdlDraw() {
-  for (auto& [k, t] : byKey_) {
-    for (SDL_Texture* x : t->levels) SDL_DestroyTexture(x);
-    for (SDL_Texture* x : t->white)
-      if (x) SDL_DestroyTexture(x);
-  }
+  if (white_) SDL_DestroyTexture(white_);
+  for (auto& [k, t] : byKey_)
+    for (auto& chain : t->levels)
+      for (SDL_Texture* x : chain)
+        if (x) SDL_DestroyTexture(x);
 }
 
 // ---------------------------------------------------------------- textures
@@ -61,12 +62,12 @@ SdlDraw::Texture SdlDraw::make(std::string key, const art::Image& base, const ar
   t.info = info;
   art::Image level = base;
   for (int i = 0; i < kMaxLevels; ++i) {
-    t.levels.push_back(upload(renderer_, level));
+    t.levels[kPlain].push_back(upload(renderer_, level));
     t.sizes.emplace_back(static_cast<float>(level.w), static_cast<float>(level.h));
     if (std::min(level.w, level.h) / 2 < kSmallestLevel) break;
     level = level.half();
   }
-  t.white.assign(t.levels.size(), nullptr);
+  for (int v = kMirrored; v < kVariants; ++v) t.levels[v].assign(t.sizes.size(), nullptr);
   return t;
 }
 
@@ -81,7 +82,7 @@ SdlDraw::Texture& SdlDraw::textureFor(const std::string& key, bool logMissing) {
       log_.error("ASSET: no art for sprite key \"" + key + "\"; drawing the missing mark");
     art::ArtInfo mi{kMissingSize, kMissingSize, Vec2(1.0f), 0};
     t = std::make_unique<Texture>(make(key, art::paintMissing(kMissingSize), mi));
-    t->white.clear();  // no flash for the mark
+    t->generated = false;  // the mark neither flashes nor turns
   }
   Texture& ref = *t;
   byKey_[key] = std::move(t);
@@ -92,7 +93,7 @@ SdlDraw::Texture& SdlDraw::internal(const std::string& name, art::Image image) {
   if (auto it = byKey_.find(name); it != byKey_.end()) return *it->second;
   art::ArtInfo info{image.w, image.h, Vec2(1.0f), image.w / 2 - 1};
   auto t = std::make_unique<Texture>(make(name, image, info));
-  t->white.clear();
+  t->generated = false;
   Texture& ref = *t;
   byKey_[name] = std::move(t);
   return ref;
@@ -113,58 +114,62 @@ int SdlDraw::pickLevel(const Texture& t, float drawnPixelsWide) const {
   return best;
 }
 
-SDL_Texture* SdlDraw::whiteLevel(Texture& t, int level) {
-  if (t.white.empty()) return nullptr;
-  if (!t.white[level]) {
-    // Painted again on the first flash: keeping every image around would cost far more memory.
-    art::Image img = art::paint(t.key).silhouette();
-    for (int i = 0; i < static_cast<int>(t.white.size()); ++i) {
-      if (!t.white[i]) t.white[i] = upload(renderer_, img);
-      if (i + 1 < static_cast<int>(t.white.size())) img = img.half();
+SDL_Texture* SdlDraw::variant(Texture& t, int level, Variant v) {
+  if (v == kPlain) return t.levels[kPlain][level];
+  if (!t.generated) return nullptr;
+  if (!t.levels[v][level]) {
+    // Painted again on first use, all levels at once: keeping every image around would cost far more memory.
+    art::Image img = art::paint(t.key);
+    if (v == kWhite || v == kWhiteMirrored) img = img.silhouette();
+    if (v == kMirrored || v == kWhiteMirrored) img = img.mirrored();
+    for (std::size_t i = 0; i < t.sizes.size(); ++i) {
+      if (!t.levels[v][i]) t.levels[v][i] = upload(renderer_, img);
+      if (i + 1 < t.sizes.size()) img = img.half();
     }
   }
-  return t.white[level];
+  return t.levels[v][level];
 }
 
 void SdlDraw::prewarm() {
   for (const std::string& key : art::keys()) textureFor(key, false);
 }
 
-// ---------------------------------------------------------------- batching
+// ---------------------------------------------------------------- copies
 
-void SdlDraw::push(SDL_Texture* tex, SDL_BlendMode blend, const SDL_Vertex* v, int n, const int* idx, int m) {
-  if ((tex != batchTex_ || blend != batchBlend_) && !verts_.empty()) flush();
-  batchTex_ = tex;
-  batchBlend_ = blend;
-  int base = static_cast<int>(verts_.size());
-  verts_.insert(verts_.end(), v, v + n);
-  for (int i = 0; i < m; ++i) idx_.push_back(base + idx[i]);
+SDL_Rect SdlDraw::texels(Vec2 levelSize, Vec2 uvLo, Vec2 uvHi) {
+  int x0 = static_cast<int>(std::lround(uvLo.x * levelSize.x)), x1 = static_cast<int>(std::lround(uvHi.x * levelSize.x));
+  int y0 = static_cast<int>(std::lround(uvLo.y * levelSize.y)), y1 = static_cast<int>(std::lround(uvHi.y * levelSize.y));
+  return SDL_Rect{x0, y0, std::max(x1 - x0, 1), std::max(y1 - y0, 1)};
 }
 
-void SdlDraw::flush() {
-  if (verts_.empty()) return;
-  if (batchTex_)
-    SDL_SetTextureBlendMode(batchTex_, batchBlend_);
+void SdlDraw::copy(SDL_Texture* tex, const SDL_Rect* src, Vec2 center, Vec2 size, float angle, bool flipH, bool flipV,
+                   SDL_Color c, SDL_BlendMode blend) {
+  if (!tex) tex = white_;
+  if (size.x <= 0 || size.y <= 0 || c.a == 0) return;
+  SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(tex, c.a);
+  SDL_SetTextureBlendMode(tex, blend);
+  // Quarter turns land on whole pixels, so tiles and cells that share an edge leave no seam between them.
+  float quarter = angle / 90.0f;
+  if (std::abs(quarter - std::round(quarter)) < 1e-4f) {
+    bool sideways = static_cast<int>(std::lround(quarter)) % 2 != 0;
+    Vec2 box = sideways ? Vec2(size.y, size.x) : size;
+    Vec2 lo = glm::round(center - box * 0.5f), hi = glm::round(center + box * 0.5f);
+    box = glm::max(hi - lo, Vec2(1.0f));
+    center = lo + box * 0.5f;
+    size = sideways ? Vec2(box.y, box.x) : box;
+    angle = 90.0f * std::round(quarter);
+  }
+  SDL_FRect dst{center.x - size.x * 0.5f, center.y - size.y * 0.5f, size.x, size.y};
+  int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
+  if (angle == 0.0f && flip == 0)
+    SDL_RenderCopyF(renderer_, tex, src, &dst);
   else
-    SDL_SetRenderDrawBlendMode(renderer_, batchBlend_);
-  SDL_RenderGeometry(renderer_, batchTex_, verts_.data(), static_cast<int>(verts_.size()), idx_.data(),
-                     static_cast<int>(idx_.size()));
-  verts_.clear();
-  idx_.clear();
-}
-
-void SdlDraw::quadColors(SDL_Texture* tex, SDL_BlendMode blend, const Vec2 p[4], const Vec2 uv[4], const SDL_Color c[4]) {
-  static constexpr int kIdx[6] = {0, 1, 2, 2, 3, 0};
-  SDL_Vertex v[4];
-  for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{SDL_FPoint{p[i].x, p[i].y}, c[i], SDL_FPoint{uv[i].x, uv[i].y}};
-  push(tex, blend, v, 4, kIdx, 6);
+    SDL_RenderCopyExF(renderer_, tex, src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
   ++quads_;
 }
 
-void SdlDraw::quad(SDL_Texture* tex, SDL_BlendMode blend, const Vec2 p[4], const Vec2 uv[4], SDL_Color c) {
-  SDL_Color cs[4] = {c, c, c, c};
-  quadColors(tex, blend, p, uv, cs);
-}
+void SdlDraw::flush() { SDL_RenderFlush(renderer_); }
 
 // ---------------------------------------------------------------- frame
 
@@ -188,13 +193,9 @@ void SdlDraw::setCamera(const CameraView& view) {
   ppu_ = viewport_.areaH / std::max(view.height(), 1e-4f);
 }
 
-void SdlDraw::endFrame() {
-  flush();
-  text_.endFrame();
-}
+void SdlDraw::endFrame() { text_.endFrame(); }
 
 void SdlDraw::setClip(const ScreenRect* canvasRect) {
-  flush();
   ScreenRect r{0, 0, kCanvasWidth, kCanvasHeight};
   if (canvasRect) r = *canvasRect;
   Vec2 tl = canvasToOut({r.x, r.y + r.h}), br = canvasToOut({r.x + r.w, r.y});
@@ -216,30 +217,44 @@ Vec2 SdlDraw::worldToOut(Vec2 w) const {
   return {viewport_.areaX + (w.x - left) * ppu_, viewport_.areaY + (top - w.y) * ppu_};
 }
 
-bool SdlDraw::offscreen(const Vec2 p[4]) const {
-  float x0 = std::min({p[0].x, p[1].x, p[2].x, p[3].x}), x1 = std::max({p[0].x, p[1].x, p[2].x, p[3].x});
-  float y0 = std::min({p[0].y, p[1].y, p[2].y, p[3].y}), y1 = std::max({p[0].y, p[1].y, p[2].y, p[3].y});
-  return x1 < viewport_.areaX || y1 < viewport_.areaY || x0 > viewport_.areaX + viewport_.areaW ||
-         y0 > viewport_.areaY + viewport_.areaH;
+bool SdlDraw::offscreen(Vec2 center, Vec2 size) const {
+  // A turned rectangle stays within the circle through its corners.
+  float r = glm::length(size) * 0.5f;
+  return center.x + r < viewport_.areaX || center.y + r < viewport_.areaY ||
+         center.x - r > viewport_.areaX + viewport_.areaW || center.y - r > viewport_.areaY + viewport_.areaH;
 }
 
-void SdlDraw::spriteQuad(Texture& t, const Mat4& model, Vec2 size, Color color, const Material& material, Vec2 uvLo,
-                         Vec2 uvHi, Vec2 localLo, Vec2 localHi) {
-  Vec2 local[4] = {{localLo.x, localLo.y}, {localHi.x, localLo.y}, {localHi.x, localHi.y}, {localLo.x, localHi.y}};
-  Vec2 p[4];
-  for (int i = 0; i < 4; ++i) {
-    Vec4 w = model * Vec4(local[i].x * size.x, local[i].y * size.y, 0.0f, 1.0f);
-    p[i] = worldToOut({w.x, w.y});
-  }
-  if (offscreen(p)) return;
-  Vec2 uv[4] = {{uvLo.x, uvHi.y}, {uvHi.x, uvHi.y}, {uvHi.x, uvLo.y}, {uvLo.x, uvLo.y}};
-  float fullWidth = glm::length(Vec2(model[0])) * std::abs(size.x) * ppu_;
-  int level = pickLevel(t, fullWidth);
-  quad(t.levels[level], blendOf(material), p, uv, toSdl(color));
+void SdlDraw::spritePart(Texture& t, const Mat4& model, Vec2 size, Color color, const Material& material, Vec2 localLo,
+                         Vec2 localHi, Vec2 uvLo, Vec2 uvHi) {
+  Vec2 ax = Vec2(model[0]) * size.x, ay = Vec2(model[1]) * size.y;  // the sprite's full width and height, world
+  Vec2 mid = (localLo + localHi) * 0.5f;
+  Vec2 centerWorld = Vec2(model[3]) + ax * mid.x + ay * mid.y;
+  // Screen vectors along the part's width and height (y down on screen).
+  Vec2 ex = Vec2(ax.x, -ax.y) * (ppu_ * (localHi.x - localLo.x));
+  Vec2 ey = Vec2(ay.x, -ay.y) * (ppu_ * (localHi.y - localLo.y));
+  Vec2 out{glm::length(ex), glm::length(ey)};
+  Vec2 center = worldToOut(centerWorld);
+  if (offscreen(center, out)) return;
+  // Unmirrored, local up is screen up, which makes the cross product negative; positive means mirrored.
+  bool mirrored = ex.x * ey.y - ex.y * ey.x > 0;
+  if (mirrored) ex = -ex;
+  float angle = std::atan2(ex.y, ex.x) * kRad2Deg;
+  // The whole texture's width on screen picks the mip level (for a tile or a cut bar as for a full sprite).
+  float textureWide = glm::length(ax) * ppu_ * (localHi.x - localLo.x) / std::max(uvHi.x - uvLo.x, 1e-4f);
+  int level = pickLevel(t, textureWide);
+  // A mirrored part reads its texels from the mirrored texture, where u runs the other way.
+  SDL_Texture* tex = mirrored ? variant(t, level, kMirrored) : t.levels[kPlain][level];
+  bool flipFlag = mirrored && !tex;
+  if (!tex) tex = t.levels[kPlain][level];
+  Vec2 lo = uvLo, hi = uvHi;
+  if (mirrored && !flipFlag) lo.x = 1.0f - uvHi.x, hi.x = 1.0f - uvLo.x;
+  SDL_Rect src = texels(t.sizes[level], lo, hi);
+  copy(tex, &src, center, out, angle, flipFlag, false, toSdl(color), blendOf(material));
   if (material.kind() == ShaderKind::Int) {
     float k = std::clamp(material.getFloat("_int", 0.0f), 0.0f, 1.0f);
     if (k > 0.0f)
-      if (SDL_Texture* white = whiteLevel(t, level)) quad(white, SDL_BLENDMODE_BLEND, p, uv, toSdl(Color{1, 1, 1, k * color.a}));
+      if (SDL_Texture* white = variant(t, level, mirrored && !flipFlag ? kWhiteMirrored : kWhite))
+        copy(white, &src, center, out, angle, flipFlag, false, toSdl(Color{1, 1, 1, k * color.a}), SDL_BLENDMODE_BLEND);
   }
 }
 
@@ -250,60 +265,46 @@ void SdlDraw::drawSprite(SpriteRef sprite, const Mat4& model, Vec2 size, Color c
     // "_cull" keeps the left part: a bar filled to that fraction, its right end cut straight.
     float f = std::clamp(material.getFloat("_cull", 1.0f), 0.0f, 1.0f);
     if (f <= 0.0f) return;
-    spriteQuad(t, model, size, color, material, {0, 0}, {f, 1}, {-0.5f, -0.5f}, {-0.5f + f, 0.5f});
+    spritePart(t, model, size, color, material, {-0.5f, -0.5f}, {-0.5f + f, 0.5f}, {0, 0}, {f, 1});
     return;
   }
-  spriteQuad(t, model, size, color, material, {0, 0}, {1, 1}, {-0.5f, -0.5f}, {0.5f, 0.5f});
+  spritePart(t, model, size, color, material, {-0.5f, -0.5f}, {0.5f, 0.5f}, {0, 0}, {1, 1});
 }
 
 void SdlDraw::drawTiled(SpriteRef sprite, const Mat4& model, Vec2 size, Vec2 tile, Color color,
                         const Material& material) {
-  if (!sprite || tile.x <= 0 || tile.y <= 0) return;
+  if (!sprite || tile.x <= 0 || tile.y <= 0 || size.x <= 0 || size.y <= 0) return;
   Texture& t = texture(sprite);
   int nx = static_cast<int>(std::ceil(size.x / tile.x - 1e-4f)), ny = static_cast<int>(std::ceil(size.y / tile.y - 1e-4f));
   for (int j = 0; j < ny; ++j)
     for (int i = 0; i < nx; ++i) {
-      // Tiles run from the bottom-left corner; the last ones are cut to the area.
+      // Tiles run from the bottom-left corner; the last ones are cut to the area (keeping the tile's left
+      // and bottom part, so neighbours still line up).
       float x0 = -size.x * 0.5f + i * tile.x, y0 = -size.y * 0.5f + j * tile.y;
       float x1 = std::min(x0 + tile.x, size.x * 0.5f), y1 = std::min(y0 + tile.y, size.y * 0.5f);
-      Vec2 uvHi{(x1 - x0) / tile.x, 1.0f}, uvLo{0.0f, 1.0f - (y1 - y0) / tile.y};
-      Vec2 local[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-      Vec2 p[4];
-      for (int k = 0; k < 4; ++k) {
-        Vec4 w = model * Vec4(local[k], 0.0f, 1.0f);
-        p[k] = worldToOut({w.x, w.y});
-      }
-      if (offscreen(p)) continue;
-      Vec2 uv[4] = {{uvLo.x, uvHi.y}, {uvHi.x, uvHi.y}, {uvHi.x, uvLo.y}, {uvLo.x, uvLo.y}};
-      int level = pickLevel(t, glm::length(Vec2(model[0])) * tile.x * ppu_);
-      quad(t.levels[level], blendOf(material), p, uv, toSdl(color));
+      Vec2 lo{x0 / size.x, y0 / size.y}, hi{x1 / size.x, y1 / size.y};
+      Vec2 uvLo{0.0f, 1.0f - (y1 - y0) / tile.y}, uvHi{(x1 - x0) / tile.x, 1.0f};
+      spritePart(t, model, size, color, material, lo, hi, uvLo, uvHi);
     }
 }
 
 void SdlDraw::drawLine(Vec3 a, Vec3 b, float width, Color color, const Material& material) {
-  Vec2 pa = worldToOut({a.x, a.y}), pb = worldToOut({b.x, b.y});
-  Vec2 d = pb - pa;
-  float len = glm::length(d);
-  if (len < 1e-4f) return;
-  Vec2 n = Vec2(-d.y, d.x) / len * (width * ppu_ * 0.5f);
-  Vec2 p[4] = {pa + n, pb + n, pb - n, pa - n};
-  Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  if (!offscreen(p)) quad(nullptr, blendOf(material), p, uv, toSdl(color));
+  drawTexturedLine(nullptr, a, b, width, color, material);
 }
 
 void SdlDraw::drawTexturedLine(SpriteRef sprite, Vec3 a, Vec3 b, float width, Color color, const Material& material) {
-  if (!sprite) return drawLine(a, b, width, color, material);
   Vec2 pa = worldToOut({a.x, a.y}), pb = worldToOut({b.x, b.y});
   Vec2 d = pb - pa;
   float len = glm::length(d);
-  if (len < 1e-4f) return;
-  Vec2 n = Vec2(-d.y, d.x) / len * (width * ppu_ * 0.5f);
-  // Screen y runs down, so pa - n is the band's left side when looking from a to b.
-  Vec2 p[4] = {pa - n, pb - n, pb + n, pa + n};
-  Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  if (offscreen(p)) return;
+  if (len < 1e-4f || width <= 0) return;
+  Vec2 size{len, width * ppu_};
+  Vec2 center = (pa + pb) * 0.5f;
+  if (offscreen(center, size)) return;
+  float angle = std::atan2(d.y, d.x) * kRad2Deg;
+  if (!sprite) return copy(nullptr, nullptr, center, size, angle, false, false, toSdl(color), blendOf(material));
   Texture& t = texture(sprite);
-  quad(t.levels[pickLevel(t, len)], blendOf(material), p, uv, toSdl(color));
+  int level = pickLevel(t, len);
+  copy(t.levels[kPlain][level], nullptr, center, size, angle, false, false, toSdl(color), blendOf(material));
 }
 
 void SdlDraw::drawText(std::string_view utf8, const Mat4& model, const WorldTextStyle& style) {
@@ -316,17 +317,16 @@ void SdlDraw::drawText(std::string_view utf8, const Mat4& model, const WorldText
   Vec2 o = worldToOut({model[3].x, model[3].y});
   float x = style.align < 0 ? o.x - l->w : style.align > 0 ? o.x : o.x - l->w * 0.5f;
   Vec2 tl{std::round(x), std::round(o.y - l->h * 0.5f)};
-  Vec2 p[4] = {tl, tl + Vec2(l->w, 0), tl + Vec2(l->w, l->h), tl + Vec2(0, l->h)};
-  if (offscreen(p)) return;
+  Vec2 size(static_cast<float>(l->w), static_cast<float>(l->h));
+  if (offscreen(tl + size * 0.5f, size)) return;
   textLine(*l, tl, style.color, style.outlineColor, false, {}, 0);
 }
 
 void SdlDraw::textLine(const SdlText::Line& l, Vec2 tl, Color color, Color rimColor, bool shadow, Color shadowColor,
                        float shadowPx) {
   auto blit = [this](SDL_Texture* tex, Vec2 at, int w, int h, Color c) {
-    Vec2 p[4] = {at, at + Vec2(w, 0), at + Vec2(w, h), at + Vec2(0, h)};
-    Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    quad(tex, SDL_BLENDMODE_BLEND, p, uv, toSdl(c));
+    Vec2 size(static_cast<float>(w), static_cast<float>(h));
+    copy(tex, nullptr, at + size * 0.5f, size, 0.0f, false, false, toSdl(c), SDL_BLENDMODE_BLEND);
   };
   int rimW = l.w + 2 * l.rimPx, rimH = l.h + 2 * l.rimPx;
   Vec2 rimAt = tl - Vec2(static_cast<float>(l.rimPx));
@@ -342,7 +342,6 @@ void SdlDraw::textLine(const SdlText::Line& l, Vec2 tl, Color color, Color rimCo
 }
 
 void SdlDraw::screenEffect(const Material& material) {
-  flush();
   SDL_FRect area{viewport_.areaX, viewport_.areaY, viewport_.areaW, viewport_.areaH};
   Color tintC = material.getColor(screen_effect::kTint, Color{1, 1, 1, 1});
   if (tintC.r < 1 || tintC.g < 1 || tintC.b < 1) {
@@ -363,9 +362,9 @@ void SdlDraw::screenEffect(const Material& material) {
     Texture& v = internal("_vignette", art::paintVignette(270, 480));
     // A smooth picture: stretched with linear filtering (which SDL's software renderer does for plain copies
     // too), so a small image serves every window size.
-    SDL_SetTextureScaleMode(v.levels[0], SDL_ScaleModeLinear);
-    SDL_SetTextureAlphaMod(v.levels[0], static_cast<Uint8>(std::lround(vignette * 255)));
-    SDL_RenderCopyF(renderer_, v.levels[0], nullptr, &area);
+    SDL_SetTextureScaleMode(v.levels[kPlain][0], SDL_ScaleModeLinear);
+    SDL_SetTextureAlphaMod(v.levels[kPlain][0], static_cast<Uint8>(std::lround(vignette * 255)));
+    SDL_RenderCopyF(renderer_, v.levels[kPlain][0], nullptr, &area);
   }
 }
 

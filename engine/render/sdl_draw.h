@@ -1,6 +1,10 @@
 #pragma once
-// The SDL drawing core behind SdlBackend: the generated-art textures, batching of textured triangles, world
-// drawing through the camera and screen drawing on the canvas. Part of the SDL bridge.
+// The SDL drawing core behind SdlBackend: the generated-art textures, world drawing through the camera and
+// screen drawing on the canvas. Part of the SDL bridge.
+//
+// Everything is drawn as textured rectangles (turned and mirrored as needed) through SDL_RenderCopyEx, with
+// uniform colour: SDL's software renderer copies those several times faster than it fills triangles, and
+// every renderer gives them the same pixels with nearest sampling.
 #include <SDL.h>
 
 #include <memory>
@@ -25,7 +29,7 @@ class SdlDraw final : public RenderContext, public ScreenDraw {
   void beginFrame(const CanvasViewport& viewport, Color background);
   void setCamera(const CameraView& view);
   void screenEffect(const Material& material);
-  // Sends everything batched so far to SDL (before reading pixels or presenting).
+  // Sends everything queued to the device (before reading pixels or presenting).
   void flush();
   void endFrame();
   void prewarm();
@@ -55,31 +59,39 @@ class SdlDraw final : public RenderContext, public ScreenDraw {
   int quadsThisFrame() const { return quads_; }
 
  private:
+  // What a texture can be drawn as. The software renderer copies a plain rectangle far faster than a
+  // mirrored one, so mirrored art gets textures of its own; the white ones are the hit-flash silhouettes.
+  enum Variant { kPlain, kMirrored, kWhite, kWhiteMirrored, kVariants };
   struct Texture {
-    std::vector<SDL_Texture*> levels;  // mip chain, level 0 the painted size
-    std::vector<SDL_Texture*> white;   // the silhouettes, made on first hit flash
+    std::vector<SDL_Texture*> levels[kVariants];  // mip chains, level 0 the painted size; 1..3 made on first use
     std::vector<Vec2> sizes;
     art::ArtInfo info;
     std::string key;
+    bool generated = true;  // painted from the art (so variants can be painted too)
   };
   Texture& texture(SpriteRef sprite);
   Texture& textureFor(const std::string& key, bool logMissing);
   Texture& internal(const std::string& name, art::Image image);
   Texture make(std::string key, const art::Image& base, const art::ArtInfo& info);
   int pickLevel(const Texture& t, float drawnPixelsWide) const;
-  SDL_Texture* whiteLevel(Texture& t, int level);
+  // The level of a variant, made on first use; null when the texture has no such variant.
+  SDL_Texture* variant(Texture& t, int level, Variant v);
 
-  // Batching: consecutive triangles that share texture and blend go to SDL in one call.
-  void push(SDL_Texture* tex, SDL_BlendMode blend, const SDL_Vertex* v, int n, const int* idx, int m);
-  void quad(SDL_Texture* tex, SDL_BlendMode blend, const Vec2 p[4], const Vec2 uv[4], SDL_Color c);
-  void quadColors(SDL_Texture* tex, SDL_BlendMode blend, const Vec2 p[4], const Vec2 uv[4], const SDL_Color c[4]);
+  // One rectangle of `src` texels (all of tex when null), centred at `center` in output pixels, `size` big,
+  // turned `angle` degrees clockwise on screen after mirroring. A null texture draws a plain colour.
+  void copy(SDL_Texture* tex, const SDL_Rect* src, Vec2 center, Vec2 size, float angle, bool flipH, bool flipV,
+            SDL_Color c, SDL_BlendMode blend);
+  // A texel rectangle of a mip level from fractions of the texture (u right, v down).
+  static SDL_Rect texels(Vec2 levelSize, Vec2 uvLo, Vec2 uvHi);
   void setClip(const ScreenRect* canvasRect);
 
   Vec2 worldToOut(Vec2 w) const;
   Vec2 canvasToOut(Vec2 c) const { return viewport_.canvasToOutput(c); }
-  bool offscreen(const Vec2 p[4]) const;
-  void spriteQuad(Texture& t, const Mat4& model, Vec2 size, Color color, const Material& material, Vec2 uvLo,
-                  Vec2 uvHi, Vec2 localLo, Vec2 localHi);
+  bool offscreen(Vec2 center, Vec2 size) const;
+  // The part [localLo, localHi] (fractions of the sprite, centre 0) of a sprite placed by model, showing the
+  // texture's part [uvLo, uvHi].
+  void spritePart(Texture& t, const Mat4& model, Vec2 size, Color color, const Material& material, Vec2 localLo,
+                  Vec2 localHi, Vec2 uvLo, Vec2 uvHi);
   void textLine(const SdlText::Line& l, Vec2 topLeftOut, Color color, Color rimColor, bool shadow,
                 Color shadowColor, float shadowPx);
   void radialFill(SDL_Texture* tex, const Vec2 corners[4], float amount, bool reverse, SDL_Color c,
@@ -96,10 +108,7 @@ class SdlDraw final : public RenderContext, public ScreenDraw {
   std::unordered_set<std::string> missingLogged_;
   std::vector<ScreenRect> clips_;
 
-  std::vector<SDL_Vertex> verts_;
-  std::vector<int> idx_;
-  SDL_Texture* batchTex_ = nullptr;
-  SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
+  SDL_Texture* white_ = nullptr;  // plain colours are a white texture tinted
   int quads_ = 0;
 };
 

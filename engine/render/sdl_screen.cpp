@@ -13,6 +13,19 @@ SDL_Color toSdl(Color c) {
   auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
   return SDL_Color{b(c.r), b(c.g), b(c.b), b(c.a)};
 }
+// A filled sliced bar keeps its rounded ends: the shape shrinks to the fill instead of being cut.
+ScreenRect slicedFill(const ScreenRect& r, const ImageStyle& style) {
+  float f = std::clamp(style.fillAmount, 0.0f, 1.0f);
+  switch (style.fill) {
+    case FillMethod::Horizontal:
+      return style.fillFromEnd ? ScreenRect{r.x + r.w * (1 - f), r.y, r.w * f, r.h} : ScreenRect{r.x, r.y, r.w * f, r.h};
+    case FillMethod::Vertical:
+      return style.fillFromEnd ? ScreenRect{r.x, r.y + r.h * (1 - f), r.w, r.h * f} : ScreenRect{r.x, r.y, r.w, r.h * f};
+    default:
+      return r;
+  }
+}
+
 Vec2 rotate(Vec2 v, float degrees) {
   float r = degrees * kDeg2Rad, c = std::cos(r), s = std::sin(r);
   return {c * v.x - s * v.y, s * v.x + c * v.y};
@@ -32,30 +45,40 @@ void SdlDraw::image(const Sprite* sprite, const ScreenRect& rectIn, const ImageS
   if (rect.empty()) return;
   float f = std::clamp(style.fillAmount, 0.0f, 1.0f);
   if (style.fill != FillMethod::None && f <= 0.0f) return;
+  SDL_BlendMode blend = style.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+  SDL_Color col = toSdl(style.color);
+  float s = viewport_.scale();
+  int level = t ? pickLevel(*t, rect.w * s) : 0;
+  SDL_Texture* tex = t ? t->levels[kPlain][level] : nullptr;
+  Vec2 c = rect.center(), size{rect.w, rect.h};
 
-  // Local corners as fractions of the rectangle, centre at 0, before rotation.
+  if (style.fill == FillMethod::Radial) {
+    Vec2 full[4];
+    Vec2 frac[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    for (int i = 0; i < 4; ++i) full[i] = canvasToOut(c + rotate(frac[i] * size, style.rotationDegrees));
+    radialFill(tex, full, f, style.fillFromEnd, col, blend, style.flipX);
+    return;
+  }
+  // The shown part as fractions of the rectangle (centre 0), before turning.
   Vec2 lo{-0.5f, -0.5f}, hi{0.5f, 0.5f};
   if (style.fill == FillMethod::Horizontal) {
     if (style.fillFromEnd) lo.x = 0.5f - f; else hi.x = -0.5f + f;
   } else if (style.fill == FillMethod::Vertical) {
     if (style.fillFromEnd) lo.y = 0.5f - f; else hi.y = -0.5f + f;
   }
-  Vec2 c = rect.center(), size{rect.w, rect.h};
-  auto corner = [&](Vec2 frac) { return canvasToOut(c + rotate(frac * size, style.rotationDegrees)); };
-  SDL_BlendMode blend = style.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-  SDL_Color col = toSdl(style.color);
-  int level = t ? pickLevel(*t, rect.w * viewport_.scale()) : 0;
-  SDL_Texture* tex = t ? t->levels[level] : nullptr;
-
-  if (style.fill == FillMethod::Radial) {
-    Vec2 full[4] = {corner({-0.5f, -0.5f}), corner({0.5f, -0.5f}), corner({0.5f, 0.5f}), corner({-0.5f, 0.5f})};
-    radialFill(tex, full, f, style.fillFromEnd, col, blend, style.flipX);
-    return;
+  Vec2 mid = (lo + hi) * 0.5f;
+  Vec2 center = canvasToOut(c + rotate(mid * size, style.rotationDegrees));
+  Vec2 out = (hi - lo) * size * s;
+  SDL_Rect src{};
+  const SDL_Rect* srcPtr = nullptr;
+  if (t && style.fill != FillMethod::None) {
+    auto u = [&](float x) { return style.flipX ? 0.5f - x : x + 0.5f; };
+    Vec2 uvLo{std::min(u(lo.x), u(hi.x)), 0.5f - hi.y}, uvHi{std::max(u(lo.x), u(hi.x)), 0.5f - lo.y};
+    src = texels(t->sizes[level], uvLo, uvHi);
+    srcPtr = &src;
   }
-  Vec2 p[4] = {corner({lo.x, lo.y}), corner({hi.x, lo.y}), corner({hi.x, hi.y}), corner({lo.x, hi.y})};
-  auto u = [&](float x) { return style.flipX ? 0.5f - x : x + 0.5f; };
-  Vec2 uv[4] = {{u(lo.x), 0.5f - lo.y}, {u(hi.x), 0.5f - lo.y}, {u(hi.x), 0.5f - hi.y}, {u(lo.x), 0.5f - hi.y}};
-  quad(tex, blend, p, uv, col);
+  // Canvas angles turn counter-clockwise; SDL's turn clockwise on screen.
+  copy(tex, srcPtr, center, out, -style.rotationDegrees, style.flipX, false, col, blend);
 }
 
 void SdlDraw::radialFill(SDL_Texture* tex, const Vec2 corners[4], float amount, bool reverse, SDL_Color c,
@@ -79,22 +102,26 @@ void SdlDraw::radialFill(SDL_Texture* tex, const Vec2 corners[4], float amount, 
   sq.push_back(boundary(amount));
   std::vector<SDL_Vertex> v;
   std::vector<int> idx;
-  for (Vec2 s : sq) {
-    Vec2 out = mid + ax * s.x + ay * s.y;
-    float uu = (s.x + 1) * 0.5f;
-    v.push_back(SDL_Vertex{SDL_FPoint{out.x, out.y}, c, SDL_FPoint{flip ? 1 - uu : uu, (1 - s.y) * 0.5f}});
+  for (Vec2 q : sq) {
+    Vec2 out = mid + ax * q.x + ay * q.y;
+    float uu = (q.x + 1) * 0.5f;
+    v.push_back(SDL_Vertex{SDL_FPoint{out.x, out.y}, c, SDL_FPoint{flip ? 1 - uu : uu, (1 - q.y) * 0.5f}});
   }
   for (int i = 1; i + 1 < static_cast<int>(v.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
-  push(tex, blend, v.data(), static_cast<int>(v.size()), idx.data(),
-       static_cast<int>(idx.size()));
+  // The one shape that is not a rectangle goes through SDL's triangles.
+  if (tex) SDL_SetTextureBlendMode(tex, blend);
+  SDL_SetRenderDrawBlendMode(renderer_, blend);
+  SDL_RenderGeometry(renderer_, tex, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
   ++quads_;
 }
 
-// Nine quads on a 4 x 4 grid of points: the corners keep their size, the middle stretches.
-void SdlDraw::nineSlice(const Sprite* sprite, const ScreenRect& rect, float border, const ImageStyle& style) {
-  if (!sprite) return image(nullptr, rect, style);
+// Nine rectangles on a 4 x 4 grid of points: the corners keep their size, the middle stretches.
+void SdlDraw::nineSlice(const Sprite* sprite, const ScreenRect& rectIn, float border, const ImageStyle& style) {
+  if (!sprite) return image(nullptr, rectIn, style);
   Texture& t = texture(sprite);
-  if (t.info.slice <= 0) return image(sprite, rect, style);
+  if (t.info.slice <= 0) return image(sprite, rectIn, style);
+  ScreenRect rect = slicedFill(rectIn, style);
+  if (rect.empty()) return;
   float s = viewport_.scale();
   float b = std::min({border, rect.w * 0.5f, rect.h * 0.5f});
   int level = 0;
@@ -108,34 +135,49 @@ void SdlDraw::nineSlice(const Sprite* sprite, const ScreenRect& rect, float bord
   SDL_BlendMode blend = style.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
   for (int j = 0; j < 3; ++j)
     for (int i = 0; i < 3; ++i) {
-      Vec2 p[4] = {canvasToOut({xs[i], ys[j]}), canvasToOut({xs[i + 1], ys[j]}), canvasToOut({xs[i + 1], ys[j + 1]}),
-                   canvasToOut({xs[i], ys[j + 1]})};
-      Vec2 uv[4] = {{us[i], vs[j]}, {us[i + 1], vs[j]}, {us[i + 1], vs[j + 1]}, {us[i], vs[j + 1]}};
-      quad(t.levels[level], blend, p, uv, col);
+      // Cell edges are rounded to whole pixels so neighbouring cells meet without a gap.
+      Vec2 tl = glm::round(canvasToOut({xs[i], ys[j]})), br = glm::round(canvasToOut({xs[i + 1], ys[j + 1]}));
+      SDL_Rect src = texels(t.sizes[level], {us[i], vs[j]}, {us[i + 1], vs[j + 1]});
+      copy(t.levels[kPlain][level], &src, (tl + br) * 0.5f, br - tl, 0.0f, false, false, col, blend);
     }
 }
 
 void SdlDraw::panel(const ScreenRect& rect, const PanelStyle& style) {
   if (rect.empty()) return;
   float s = viewport_.scale();
+  // A rounded rectangle as nine cells of a circle texture; the vertical gradient is drawn as thin bands of
+  // one colour each (a uniform colour keeps every piece on the renderers' fast copy path).
   auto rounded = [&](Texture& t, const ScreenRect& r, float radius, Color top, Color bottom) {
     float b = std::clamp(radius, 0.0f, std::min(r.w, r.h) * 0.5f);
     int level = 0;
     for (int i = 0; i < static_cast<int>(t.sizes.size()); ++i)
       if (t.sizes[i].x * 0.5f * 1.25f >= b * s) level = i;
     float xs[4] = {r.x, r.x + b, r.x + r.w - b, r.x + r.w};
-    float ys[4] = {r.y + r.h, r.y + r.h - b, r.y + b, r.y};
+    float ys[4] = {r.y + r.h, r.y + r.h - b, r.y + b, r.y};  // canvas y of the row edges, top to bottom
     float us[4] = {0, 0.5f, 0.5f, 1};
-    SDL_Color rows[4];
-    for (int j = 0; j < 4; ++j) rows[j] = toSdl(lerp(bottom, top, (ys[j] - r.y) / r.h));
-    for (int j = 0; j < 3; ++j)
-      for (int i = 0; i < 3; ++i) {
-        Vec2 p[4] = {canvasToOut({xs[i], ys[j]}), canvasToOut({xs[i + 1], ys[j]}), canvasToOut({xs[i + 1], ys[j + 1]}),
-                     canvasToOut({xs[i], ys[j + 1]})};
-        Vec2 uv[4] = {{us[i], us[j]}, {us[i + 1], us[j]}, {us[i + 1], us[j + 1]}, {us[i], us[j + 1]}};
-        SDL_Color cs[4] = {rows[j], rows[j], rows[j + 1], rows[j + 1]};
-        quadColors(t.levels[level], SDL_BLENDMODE_BLEND, p, uv, cs);
+    bool flat = top == bottom;
+    int bands = flat ? 1 : std::clamp(static_cast<int>(r.h * s / 6.0f), 1, 48);
+    float xe[4];
+    for (int i = 0; i < 4; ++i) xe[i] = std::round(canvasToOut({xs[i], 0}).x);
+    for (int k = 0; k < bands; ++k) {
+      float yTop = r.y + r.h - r.h * k / bands, yBot = r.y + r.h - r.h * (k + 1) / bands;
+      SDL_Color c = toSdl(lerp(bottom, top, ((yTop + yBot) * 0.5f - r.y) / r.h));
+      for (int j = 0; j < 3; ++j) {
+        float a = std::min(yTop, ys[j]), z = std::max(yBot, ys[j + 1]);  // this band's share of row j
+        if (a <= z) continue;
+        float oy0 = std::round(canvasToOut({0, a}).y), oy1 = std::round(canvasToOut({0, z}).y);
+        if (oy1 <= oy0) continue;
+        float rowH = ys[j] - ys[j + 1];
+        float v0 = j == 1 ? 0.5f : (j == 0 ? 0.0f : 0.5f) + 0.5f * (ys[j] - a) / std::max(rowH, 1e-4f);
+        float v1 = j == 1 ? 0.5f : (j == 0 ? 0.0f : 0.5f) + 0.5f * (ys[j] - z) / std::max(rowH, 1e-4f);
+        for (int i = 0; i < 3; ++i) {
+          if (xe[i + 1] <= xe[i]) continue;
+          SDL_Rect src = texels(t.sizes[level], {us[i], v0}, {us[i + 1], std::max(v1, v0)});
+          Vec2 center{(xe[i] + xe[i + 1]) * 0.5f, (oy0 + oy1) * 0.5f};
+          copy(t.levels[kPlain][level], &src, center, {xe[i + 1] - xe[i], oy1 - oy0}, 0.0f, false, false, c, SDL_BLENDMODE_BLEND);
+        }
       }
+    }
   };
   Texture& round = internal("_round", art::paintRoundedSquare(256, 0));
   if (style.shadow > 0) {
@@ -158,10 +200,8 @@ void SdlDraw::line(Vec2 a, Vec2 b, float width, Color color) {
   Vec2 d = pb - pa;
   float len = glm::length(d);
   if (len < 1e-4f) return;
-  Vec2 n = Vec2(-d.y, d.x) / len * (width * viewport_.scale() * 0.5f);
-  Vec2 p[4] = {pa + n, pb + n, pb - n, pa - n};
-  Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  quad(nullptr, SDL_BLENDMODE_BLEND, p, uv, toSdl(color));
+  copy(nullptr, nullptr, (pa + pb) * 0.5f, {len, width * viewport_.scale()}, std::atan2(d.y, d.x) * kRad2Deg, false,
+       false, toSdl(color), SDL_BLENDMODE_BLEND);
 }
 
 void SdlDraw::pushClip(const ScreenRect& rect) {

@@ -130,7 +130,8 @@ TEST(Art, QualityColoursAreConsistent) {
 
 TEST(Art, NaturalSizesComeFromTheArt) {
   eng::Sprite hero{k::hero}, unknown{"no/such"};
-  EXPECT_EQ(eng::art::naturalSize(&hero), eng::Vec2(1.3f, 1.3f));
+  EXPECT_NEAR(eng::art::naturalSize(&hero).x, 1.3f, 1e-5f);
+  EXPECT_NEAR(eng::art::naturalSize(&hero).y, 1.3f, 1e-5f);
   EXPECT_EQ(eng::art::naturalSize(&unknown), eng::Vec2(1.0f));
   EXPECT_EQ(eng::art::naturalSize(nullptr), eng::Vec2(1.0f));
   EXPECT_TRUE(eng::art::paint("no/such").px.empty());

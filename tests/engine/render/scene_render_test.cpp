@@ -76,7 +76,7 @@ TEST_F(SceneRender, ArenaSceneIsDrawnInFull) {
     eng::ImageStyle fill;
     fill.fill = eng::FillMethod::Horizontal;
     fill.fillAmount = 0.45f;
-    d.image(world.assets().sprite(eng::keys::barExp), {90, 1780, 900, 48}, fill);
+    d.nineSlice(world.assets().sprite(eng::keys::barExp), {90, 1780, 900, 48}, 24, fill);
     eng::TextStyle small;
     small.size = 40;
     small.outline = 3;

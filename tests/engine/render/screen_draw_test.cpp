@@ -208,6 +208,19 @@ TEST_F(ScreenDrawTest, NineSliceKeepsCornersAtAnySize) {
   EXPECT_LT(mid.r, 160);
 }
 
+// A filled bar drawn sliced shrinks to the fill and keeps its round right end.
+TEST_F(ScreenDrawTest, SlicedBarFillsToItsAmount) {
+  eng::ImageStyle s;
+  s.fill = eng::FillMethod::Horizontal;
+  s.fillAmount = 0.5f;
+  canvas([&](eng::ScreenDraw& d) { d.nineSlice(key(eng::keys::barLife), {100, 100, 800, 60}, 30, s); });
+  Rgb inside = atCanvas(300, 130), past = atCanvas(600, 130);
+  EXPECT_GT(inside.r, 150);
+  EXPECT_EQ(past, kBg);
+  EXPECT_EQ(atCanvas(499, 101), kBg);  // the rounded end's corner, not a straight cut
+  EXPECT_NE(atCanvas(470, 130), kBg);
+}
+
 TEST_F(ScreenDrawTest, PanelHasRoundCornersGradientAndBorder) {
   eng::PanelStyle s;
   s.fillTop = Color::hex(0xFFFFFF);
