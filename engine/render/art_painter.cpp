@@ -209,6 +209,28 @@ Image Image::mirrored() const {
   return out;
 }
 
+Image Image::turned(float degrees) const {
+  float r = degrees * kDeg2Rad, c = std::cos(r), s = std::sin(r);
+  int ow = static_cast<int>(std::ceil(std::abs(w * c) + std::abs(h * s) - 1e-3f));
+  int oh = static_cast<int>(std::ceil(std::abs(w * s) + std::abs(h * c) - 1e-3f));
+  ow += ow % 2 != w % 2;  // same parity keeps the centre on the same pixel grid
+  oh += oh % 2 != h % 2;
+  Image out(ow, oh);
+  auto texel = [this](int x, int y) { return x < 0 || y < 0 || x >= w || y >= h ? Vec4(0) : px[y * w + x]; };
+  for (int y = 0; y < oh; ++y)
+    for (int x = 0; x < ow; ++x) {
+      float dx = x + 0.5f - ow * 0.5f, dy = y + 0.5f - oh * 0.5f;
+      // Back from the turned picture into the source: the inverse turn.
+      float sx = dx * c + dy * s + w * 0.5f - 0.5f, sy = -dx * s + dy * c + h * 0.5f - 0.5f;
+      int x0 = static_cast<int>(std::floor(sx)), y0 = static_cast<int>(std::floor(sy));
+      float fx = sx - x0, fy = sy - y0;
+      Vec4 top = texel(x0, y0) * (1 - fx) + texel(x0 + 1, y0) * fx;
+      Vec4 bottom = texel(x0, y0 + 1) * (1 - fx) + texel(x0 + 1, y0 + 1) * fx;
+      out.px[y * ow + x] = top * (1 - fy) + bottom * fy;
+    }
+  return out;
+}
+
 // ---------------------------------------------------------------- painting
 
 Painter::Painter(int width, int height) : img_(width, height) {}

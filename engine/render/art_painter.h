@@ -76,6 +76,9 @@ struct Image {
   Image silhouette() const;
   // Left and right swapped.
   Image mirrored() const;
+  // Turned `degrees` clockwise as seen on screen (rows run down), sampled smoothly, on a canvas just big
+  // enough for the turned picture.
+  Image turned(float degrees) const;
 };
 
 class Painter {

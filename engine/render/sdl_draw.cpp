@@ -15,6 +15,8 @@ namespace {
 constexpr int kMaxLevels = 6;
 constexpr int kSmallestLevel = 8;  // pixels; smaller mips are not worth a texture
 constexpr int kMissingSize = 64;
+// Turned copies are small and few kinds of sprite spin; past this many, copies turn the slow way.
+constexpr std::size_t kMaxTurned = 6000;
 
 SDL_Color toSdl(Color c) {
   auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
@@ -48,6 +50,7 @@ SdlDraw::SdlDraw(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(l
 
 SdlDraw::~SdlDraw() {
   if (white_) SDL_DestroyTexture(white_);
+  for (auto& [k, t] : turned_) SDL_DestroyTexture(t.tex);
   for (auto& [k, t] : byKey_)
     for (auto& chain : t->levels)
       for (SDL_Texture* x : chain)
@@ -128,6 +131,25 @@ SDL_Texture* SdlDraw::variant(Texture& t, int level, Variant v) {
     }
   }
   return t.levels[v][level];
+}
+
+const SdlDraw::Turned* SdlDraw::turned(Texture& t, int level, Variant v, int step) {
+  auto key = std::make_tuple(static_cast<const Texture*>(&t), level, static_cast<int>(v), step);
+  if (auto it = turned_.find(key); it != turned_.end()) return &it->second;
+  if (!t.generated || turned_.size() >= kMaxTurned) return nullptr;
+  auto srcKey = std::make_tuple(static_cast<const Texture*>(&t), level, static_cast<int>(v));
+  auto img = levelImages_.find(srcKey);
+  if (img == levelImages_.end()) {
+    art::Image base = art::paint(t.key);
+    if (v == kWhite || v == kWhiteMirrored) base = base.silhouette();
+    if (v == kMirrored || v == kWhiteMirrored) base = base.mirrored();
+    for (int i = 0; i < level; ++i) base = base.half();
+    img = levelImages_.emplace(srcKey, std::move(base)).first;
+  }
+  art::Image turnedImg = img->second.turned(step * 360.0f / kTurnSteps);
+  Turned made{upload(renderer_, turnedImg), Vec2(static_cast<float>(turnedImg.w), static_cast<float>(turnedImg.h))};
+  if (!made.tex) return nullptr;
+  return &turned_.emplace(key, made).first->second;
 }
 
 void SdlDraw::prewarm() {
@@ -242,6 +264,23 @@ void SdlDraw::spritePart(Texture& t, const Mat4& model, Vec2 size, Color color, 
   // The whole texture's width on screen picks the mip level (for a tile or a cut bar as for a full sprite).
   float textureWide = glm::length(ax) * ppu_ * (localHi.x - localLo.x) / std::max(uvHi.x - uvLo.x, 1e-4f);
   int level = pickLevel(t, textureWide);
+  // A whole sprite at an angle other than a quarter turn is drawn from a turned copy, the angle rounded to
+  // the copies' steps; only a uniform scale keeps the turned copy's shape.
+  float perTexelX = out.x / t.sizes[level].x / std::max(uvHi.x - uvLo.x, 1e-4f);
+  float perTexelY = out.y / t.sizes[level].y / std::max(uvHi.y - uvLo.y, 1e-4f);
+  bool whole = uvLo == Vec2(0.0f) && uvHi == Vec2(1.0f);
+  int step = static_cast<int>(std::lround(angle * kTurnSteps / 360.0f));
+  step = ((step % kTurnSteps) + kTurnSteps) % kTurnSteps;
+  if (whole && step % (kTurnSteps / 4) != 0 && std::abs(perTexelX - perTexelY) < 0.02f * perTexelX)
+    if (const Turned* tt = turned(t, level, mirrored ? kMirrored : kPlain, step)) {
+      copy(tt->tex, nullptr, center, tt->size * perTexelX, 0.0f, false, false, toSdl(color), blendOf(material));
+      float k = material.kind() == ShaderKind::Int ? std::clamp(material.getFloat("_int", 0.0f), 0.0f, 1.0f) : 0.0f;
+      if (k > 0.0f)
+        if (const Turned* w = turned(t, level, mirrored ? kWhiteMirrored : kWhite, step))
+          copy(w->tex, nullptr, center, w->size * perTexelX, 0.0f, false, false, toSdl(Color{1, 1, 1, k * color.a}),
+               SDL_BLENDMODE_BLEND);
+      return;
+    }
   // A mirrored part reads its texels from the mirrored texture, where u runs the other way.
   SDL_Texture* tex = mirrored ? variant(t, level, kMirrored) : t.levels[kPlain][level];
   bool flipFlag = mirrored && !tex;

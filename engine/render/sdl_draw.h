@@ -7,7 +7,9 @@
 // every renderer gives them the same pixels with nearest sampling.
 #include <SDL.h>
 
+#include <map>
 #include <memory>
+#include <tuple>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -76,6 +78,15 @@ class SdlDraw final : public RenderContext, public ScreenDraw {
   int pickLevel(const Texture& t, float drawnPixelsWide) const;
   // The level of a variant, made on first use; null when the texture has no such variant.
   SDL_Texture* variant(Texture& t, int level, Variant v);
+  // A whole sprite turned by step / kTurnSteps of a full turn, clockwise on screen, made on first use (null
+  // past the cache's limit). The software renderer turns a picture on every copy, slowly; a turned copy made
+  // once draws as fast as an upright one, and every renderer draws the same turned pixels.
+  struct Turned {
+    SDL_Texture* tex = nullptr;
+    Vec2 size;  // texels
+  };
+  static constexpr int kTurnSteps = 64;
+  const Turned* turned(Texture& t, int level, Variant v, int step);
 
   // One rectangle of `src` texels (all of tex when null), centred at `center` in output pixels, `size` big,
   // turned `angle` degrees clockwise on screen after mirroring. A null texture draws a plain colour.
@@ -106,6 +117,8 @@ class SdlDraw final : public RenderContext, public ScreenDraw {
   std::unordered_map<std::string, std::unique_ptr<Texture>> byKey_;
   std::unordered_map<const Sprite*, Texture*> bySprite_;
   std::unordered_set<std::string> missingLogged_;
+  std::map<std::tuple<const Texture*, int, int, int>, Turned> turned_;
+  std::map<std::tuple<const Texture*, int, int>, art::Image> levelImages_;  // sources of turned copies
   std::vector<ScreenRect> clips_;
 
   SDL_Texture* white_ = nullptr;  // plain colours are a white texture tinted

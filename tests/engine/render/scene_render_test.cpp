@@ -47,7 +47,9 @@ TEST_F(SceneRender, ArenaSceneIsDrawnInFull) {
   for (auto [key, at] : {std::pair{eng::keys::flame, Vec2(0.9f, -0.9f)}, std::pair{eng::keys::wheel, Vec2(-1.2f, -0.4f)},
                          std::pair{eng::keys::dart, Vec2(1.3f, 0.6f)}, std::pair{eng::keys::explosion, Vec2(2.2f, 2.6f)},
                          std::pair{eng::keys::spark, Vec2(-2.0f, 1.3f)}}) {
-    sprite(key, at, {}, 10).material = additive;
+    auto& fx = sprite(key, at, {}, 10);
+    fx.material = additive;
+    fx.transform().setLocalRotation(eng::quatFromZDegrees(at.x * 20.0f));  // spinning weapons caught mid-turn
   }
   sprite(eng::keys::poisonPool, {-1.5f, -2.0f}, {}, -5);
   for (Vec2 g : {Vec2(0.6f, -2.6f), Vec2(1.0f, -2.9f), Vec2(-0.4f, 0.6f)}) sprite(eng::keys::gemSmall, g);
@@ -235,6 +237,27 @@ TEST_F(SceneRender, NegativeScaleFlips) {
   EXPECT_GT(total, 200);
   EXPECT_GT(same, total * 8 / 10);  // nearest sampling puts some edges one texel off
   EXPECT_GT(changed, total / 5);  // the hero is not symmetric, so the picture really turned
+}
+
+// A square turned 45 degrees is a diamond: its tips reach out along the axes, its old corners are empty.
+// (Points keep a quarter unit from the edges, which the smooth turn softens.)
+TEST_F(SceneRender, TurnedSpritesKeepTheirPlaceAndShape) {
+  camera(Color::hex(0x000000));
+  struct Case {
+    float degrees;
+    Vec2 lit[3], dark[2];
+  };
+  const Case cases[] = {
+      {45.0f, {{0, 0}, {1.1f, 0}, {0, -1.1f}}, {{0.9f, 0.9f}, {-0.9f, -0.9f}}},
+      {30.0f, {{0, 0}, {0.7f, 0.4f}, {-0.7f, -0.4f}}, {{0.95f, -0.95f}, {-0.95f, 0.95f}}},
+  };
+  auto& square = sprite(eng::keys::white, {0, 0}, {2, 2});
+  for (auto& c : cases) {
+    square.transform().setLocalRotation(eng::quatFromZDegrees(c.degrees));
+    draw();
+    for (Vec2 p : c.lit) EXPECT_EQ(atWorld(p), (Rgb{255, 255, 255})) << c.degrees << " at " << p.x << "," << p.y;
+    for (Vec2 p : c.dark) EXPECT_EQ(atWorld(p), (Rgb{0, 0, 0})) << c.degrees << " at " << p.x << "," << p.y;
+  }
 }
 
 TEST_F(SceneRender, UnknownKeyDrawsTheMissingMarkAndLogsOnce) {
