@@ -36,11 +36,11 @@ struct FlameLevel {
   float angle;     // cone half-angle, degrees
   float speed, rate, life, size;
 };
-constexpr std::array<FlameLevel, 6> kFlame = {{{1.5f, 2, 16, 7.0f, 60, 0.45f, 0.55f},
-                                              {1.35f, 3, 20, 7.5f, 70, 0.5f, 0.6f},
-                                              {1.2f, 3, 26, 8.0f, 90, 0.55f, 0.65f},
-                                              {1.05f, 4, 31, 8.5f, 105, 0.6f, 0.7f},
-                                              {0.9f, 5, 37, 9.0f, 125, 0.65f, 0.78f},
+constexpr std::array<FlameLevel, 6> kFlame = {{{1.2f, 3, 16, 7.5f, 60, 0.5f, 0.55f},
+                                              {1.1f, 3, 20, 7.5f, 75, 0.52f, 0.6f},
+                                              {1.05f, 4, 26, 8.0f, 90, 0.55f, 0.65f},
+                                              {0.95f, 4, 31, 8.5f, 105, 0.6f, 0.7f},
+                                              {0.85f, 5, 37, 9.0f, 125, 0.65f, 0.78f},
                                               {0.7f, 7, 45, 10.0f, 160, 0.7f, 0.9f}}};
 
 struct DartLevel {

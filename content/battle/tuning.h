@@ -35,9 +35,9 @@ struct Melee {
   float radius;       // collider
 };
 // Slow tanks, fast fragile swarmers and the middle: the mix makes the crowd read as waves.
-inline constexpr Melee slime{"monsters/slime", "monster/slime", 1.2f, 3.0f, 0.6f, 2, 0.42f};
-inline constexpr Melee bat{"monsters/bat", "monster/bat", 2.2f, 1.0f, 1.5f, 1, 0.32f};
-inline constexpr Melee skeleton{"monsters/skeleton", "monster/skeleton", 1.7f, 2.5f, 1.0f, 3, 0.4f};
+inline constexpr Melee slime{"monsters/slime", "monster/slime", 1.2f, 2.4f, 0.6f, 2, 0.42f};
+inline constexpr Melee bat{"monsters/bat", "monster/bat", 2.2f, 0.8f, 1.5f, 1, 0.32f};
+inline constexpr Melee skeleton{"monsters/skeleton", "monster/skeleton", 1.7f, 2.0f, 1.0f, 3, 0.4f};
 
 // The ranged caster stands off at `range` and shoots slow bolts: a reason to keep moving.
 struct Ranged {
@@ -57,9 +57,9 @@ struct Ranged {
 inline constexpr Ranged caster;
 
 // One spawner per monster kind, each with its own base interval T (the bands shorten it to 0.1 T by minute
-// 10). Together they make about one monster every 0.65 s at the start of stage 1.
+// 10). Together they make about three monsters a second at the start of stage 1.
 struct SpawnerMix {
-  float slime = 1.6f, bat = 2.6f, skeleton = 2.4f, caster = 8.0f;
+  float slime = 0.8f, bat = 1.3f, skeleton = 1.2f, caster = 4.0f;
 };
 inline constexpr SpawnerMix spawners;
 

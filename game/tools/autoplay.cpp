@@ -15,7 +15,7 @@ namespace game {
 namespace {
 
 constexpr float kDangerRadius = 5.5f;   // monsters closer than this push the plan away
-constexpr float kGemRadius = 7.0f;      // gems closer than this pull
+constexpr float kGemRadius = 8.0f;      // gems closer than this pull
 constexpr float kWallMargin = 3.0f;     // walls closer than this push back
 constexpr float kArenaX = 20.0f, kArenaY = 10.0f;
 
@@ -40,7 +40,7 @@ eng::Vec3 AutoplayBot::plan(eng::World& world) {
     float d = glm::length(to);
     if (d < nearestGem && d > 0.0001f) {
       nearestGem = d;
-      pull = to / d * 0.35f;
+      pull = to / d * 0.8f;
     }
   }
   eng::Vec3 wall(0.0f);
