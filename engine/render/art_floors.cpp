@@ -84,19 +84,19 @@ void meadow(Painter& p) {
       p.fill(taper(at, at + Vec2(0.05f, h * 0.8f), 0.01f, 0.002f), blade);
     }, c);
   }
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < 4; ++i) {
     Vec2 c{rand01(7, i) * 2 - 1, rand01(8, i) * 2 - 1};
-    Rgba petal = i % 2 ? rgb(0xE8E0FF, 0.85f) : rgb(0xFFE07A, 0.85f);
+    Rgba petal = i % 2 ? rgb(0xC8C0E8, 0.6f) : rgb(0xE8C86A, 0.6f);
     wrapped([&](Vec2 at) {
-      for (int k = 0; k < 4; ++k) p.fill(circle(at + Vec2(std::cos(k * 1.57f), std::sin(k * 1.57f)) * 0.018f, 0.016f), petal);
-      p.fill(circle(at, 0.012f), rgb(0xFF9A3A));
+      for (int k = 0; k < 4; ++k) p.fill(circle(at + Vec2(std::cos(k * 1.57f), std::sin(k * 1.57f)) * 0.014f, 0.012f), petal);
+      p.fill(circle(at, 0.009f), rgb(0xD88A3A, 0.8f));
     }, c);
   }
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 2; ++i) {
     Vec2 c{rand01(9, i) * 2 - 1, rand01(10, i) * 2 - 1};
     wrapped([&](Vec2 at) {
-      p.fill(ellipse(at + Vec2(0.01f, -0.015f), {0.07f, 0.04f}), rgb(0x08120A, 0.6f));
-      p.fill(ellipse(at, {0.06f, 0.04f}), linear(at + Vec2(0, 0.04f), rgb(0x6A7268), at - Vec2(0, 0.04f), rgb(0x3A403A)));
+      p.fill(ellipse(at + Vec2(0.01f, -0.012f), {0.055f, 0.03f}), rgb(0x08120A, 0.5f));
+      p.fill(ellipse(at, {0.045f, 0.03f}), linear(at + Vec2(0, 0.03f), rgb(0x4A5448), at - Vec2(0, 0.03f), rgb(0x2A302A)));
     }, c);
   }
 }

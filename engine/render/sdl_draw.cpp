@@ -247,7 +247,7 @@ bool SdlDraw::offscreen(Vec2 center, Vec2 size) const {
 }
 
 void SdlDraw::spritePart(Texture& t, const Mat4& model, Vec2 size, Color color, const Material& material, Vec2 localLo,
-                         Vec2 localHi, Vec2 uvLo, Vec2 uvHi) {
+                         Vec2 localHi, Vec2 uvLo, Vec2 uvHi, bool mirrorArt) {
   Vec2 ax = Vec2(model[0]) * size.x, ay = Vec2(model[1]) * size.y;  // the sprite's full width and height, world
   Vec2 mid = (localLo + localHi) * 0.5f;
   Vec2 centerWorld = Vec2(model[3]) + ax * mid.x + ay * mid.y;
@@ -272,18 +272,20 @@ void SdlDraw::spritePart(Texture& t, const Mat4& model, Vec2 size, Color color, 
   int step = static_cast<int>(std::lround(angle * kTurnSteps / 360.0f));
   step = ((step % kTurnSteps) + kTurnSteps) % kTurnSteps;
   if (whole && step % (kTurnSteps / 4) != 0 && std::abs(perTexelX - perTexelY) < 0.02f * perTexelX)
-    if (const Turned* tt = turned(t, level, mirrored ? kMirrored : kPlain, step)) {
+    if (const Turned* tt = turned(t, level, mirrored != mirrorArt ? kMirrored : kPlain, step)) {
       copy(tt->tex, nullptr, center, tt->size * perTexelX, 0.0f, false, false, toSdl(color), blendOf(material));
       float k = material.kind() == ShaderKind::Int ? std::clamp(material.getFloat("_int", 0.0f), 0.0f, 1.0f) : 0.0f;
       if (k > 0.0f)
-        if (const Turned* w = turned(t, level, mirrored ? kWhiteMirrored : kWhite, step))
+        if (const Turned* w = turned(t, level, mirrored != mirrorArt ? kWhiteMirrored : kWhite, step))
           copy(w->tex, nullptr, center, w->size * perTexelX, 0.0f, false, false, toSdl(Color{1, 1, 1, k * color.a}),
                SDL_BLENDMODE_BLEND);
       return;
     }
-  // A mirrored part reads its texels from the mirrored texture, where u runs the other way.
-  SDL_Texture* tex = mirrored ? variant(t, level, kMirrored) : t.levels[kPlain][level];
-  bool flipFlag = mirrored && !tex;
+  // A part mirrored on screen reads its texels from the mirrored texture, where u runs the other way; mirrored
+  // art on a mirrored part is the plain texture again.
+  bool useMirror = mirrored != mirrorArt;
+  SDL_Texture* tex = useMirror ? variant(t, level, kMirrored) : t.levels[kPlain][level];
+  bool flipFlag = useMirror && !tex;
   if (!tex) tex = t.levels[kPlain][level];
   Vec2 lo = uvLo, hi = uvHi;
   if (mirrored && !flipFlag) lo.x = 1.0f - uvHi.x, hi.x = 1.0f - uvLo.x;
@@ -292,7 +294,7 @@ void SdlDraw::spritePart(Texture& t, const Mat4& model, Vec2 size, Color color, 
   if (material.kind() == ShaderKind::Int) {
     float k = std::clamp(material.getFloat("_int", 0.0f), 0.0f, 1.0f);
     if (k > 0.0f)
-      if (SDL_Texture* white = variant(t, level, mirrored && !flipFlag ? kWhiteMirrored : kWhite))
+      if (SDL_Texture* white = variant(t, level, useMirror && !flipFlag ? kWhiteMirrored : kWhite))
         copy(white, &src, center, out, angle, flipFlag, false, toSdl(Color{1, 1, 1, k * color.a}), SDL_BLENDMODE_BLEND);
   }
 }
@@ -317,13 +319,15 @@ void SdlDraw::drawTiled(SpriteRef sprite, const Mat4& model, Vec2 size, Vec2 til
   int nx = static_cast<int>(std::ceil(size.x / tile.x - 1e-4f)), ny = static_cast<int>(std::ceil(size.y / tile.y - 1e-4f));
   for (int j = 0; j < ny; ++j)
     for (int i = 0; i < nx; ++i) {
-      // Tiles run from the bottom-left corner; the last ones are cut to the area (keeping the tile's left
-      // and bottom part, so neighbours still line up).
+      // Tiles run from the bottom-left corner; the last ones are cut to the area (keeping the part next to
+      // their neighbours, so everything still lines up).
       float x0 = -size.x * 0.5f + i * tile.x, y0 = -size.y * 0.5f + j * tile.y;
       float x1 = std::min(x0 + tile.x, size.x * 0.5f), y1 = std::min(y0 + tile.y, size.y * 0.5f);
       Vec2 lo{x0 / size.x, y0 / size.y}, hi{x1 / size.x, y1 / size.y};
       Vec2 uvLo{0.0f, 1.0f - (y1 - y0) / tile.y}, uvHi{(x1 - x0) / tile.x, 1.0f};
-      spritePart(t, model, size, color, material, lo, hi, uvLo, uvHi);
+      // Every other column shows the art mirrored: still seamless (a tile's edge meets its own mirror image)
+      // and the floor repeats half as often.
+      spritePart(t, model, size, color, material, lo, hi, uvLo, uvHi, i % 2 == 1);
     }
 }
 

@@ -101,8 +101,9 @@ class SdlDraw final : public RenderContext, public ScreenDraw {
   bool offscreen(Vec2 center, Vec2 size) const;
   // The part [localLo, localHi] (fractions of the sprite, centre 0) of a sprite placed by model, showing the
   // texture's part [uvLo, uvHi].
+  // With mirrorArt the part shows the mirrored art (uv then read in the mirrored picture).
   void spritePart(Texture& t, const Mat4& model, Vec2 size, Color color, const Material& material, Vec2 localLo,
-                  Vec2 localHi, Vec2 uvLo, Vec2 uvHi);
+                  Vec2 localHi, Vec2 uvLo, Vec2 uvHi, bool mirrorArt = false);
   void textLine(const SdlText::Line& l, Vec2 topLeftOut, Color color, Color rimColor, bool shadow,
                 Color shadowColor, float shadowPx);
   void radialFill(SDL_Texture* tex, const Vec2 corners[4], float amount, bool reverse, SDL_Color c,
