@@ -1,5 +1,6 @@
-// The window path and the offscreen path draw the same picture. Under the dummy video driver a window has
-// no hardware renderer, so this runs the window's software fallback against the offscreen renderer.
+// The window path and the offscreen path draw the same picture. Under ctest's dummy video driver a window
+// has no hardware renderer, so this compares the window's software fallback with the offscreen renderer;
+// run under Xvfb with SDL_VIDEODRIVER=x11 it compares SDL's OpenGL renderer with the software one.
 #include "engine/render/sprite_keys.h"
 #include "render_fixture.h"
 
