@@ -3,21 +3,15 @@
 #include <cstdlib>
 #include <new>
 
+#include "support/alloc_counter.h"
+
 #include "anim_fixture.h"
 #include "engine/anim/skeleton.h"
 
 namespace {
-std::atomic<long> gAllocations{0};
-std::atomic<bool> gCounting{false};
+auto& gAllocations = test::alloc::allocations;
+auto& gCounting = test::alloc::counting;
 }  // namespace
-
-void* operator new(std::size_t n) {
-  if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -66,6 +60,7 @@ TEST_F(AllocationTest, SteadyFramesOfAnimatorsAndSkeletonsAllocateNothing) {
   step(30, 1.0f / 60);
 
   gAllocations = 0;
+  ASSERT_TRUE(test::alloc::countingWorks());
   gCounting = true;
   for (int f = 0; f < 120; ++f) {
     if (f % 40 == 0)

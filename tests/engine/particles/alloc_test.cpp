@@ -5,23 +5,14 @@
 #include <cstdlib>
 #include <new>
 
+#include "support/alloc_counter.h"
+
 #include "particle_fixture.h"
 
 namespace {
-std::atomic<long> gAllocations{0};
-std::atomic<bool> gCounting{false};
+auto& gAllocations = test::alloc::allocations;
+auto& gCounting = test::alloc::counting;
 }  // namespace
-
-// The replacement pair below is matched; GCC cannot see that through the inlined library calls.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-  if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -77,6 +68,7 @@ TEST_F(ParticleAllocationTest, SteadyFramesOfCollidingParticlesAllocateNothing) 
   }
   Draws ctx;
   frames(300);
+  ASSERT_TRUE(test::alloc::countingWorks());
   gCounting = true;
   for (int i = 0; i < 300; ++i) {
     frames(1);
