@@ -71,15 +71,6 @@ int runScreenshot(const app::Options& o, eng::World& world) {
   return 0;
 }
 
-void forwardFocus(const SDL_Event& ev, eng::World& world) {
-  if (ev.type != SDL_WINDOWEVENT) return;
-  if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST || ev.window.event == SDL_WINDOWEVENT_MINIMIZED ||
-      ev.window.event == SDL_WINDOWEVENT_HIDDEN)
-    world.setFocused(false);
-  if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || ev.window.event == SDL_WINDOWEVENT_RESTORED)
-    world.setFocused(true);
-}
-
 int runWindowed(const app::Options& o, eng::World& world) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "huoyan: cannot open a window: %s (try --headless)\n", SDL_GetError());
@@ -107,8 +98,8 @@ int runWindowed(const app::Options& o, eng::World& world) {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
       if (ev.type == SDL_QUIT) world.requestQuit();
-      forwardFocus(ev, world);
-      // ---- UI input: every SDL event is handed to the UI layer here (pointer, touch, keys, text input).
+      // ---- Input: every SDL event is handed to the UI layer here (pointer, touch, keys, text input, and
+      // the window's focus, which it reports to the World).
       eng::ui::feedSdlEvent(world, ev);
     }
     auto now = std::chrono::steady_clock::now();
