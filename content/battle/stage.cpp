@@ -125,11 +125,16 @@ eng::Entity& buildHero(eng::World& w) {
   auto& fill = sprite(w, bar, eng::keys::barLife, layers::kHeroBar + 1, Vec2(t.lifeBarWidth, t.lifeBarHeight));
   fill.material.setKind(eng::ShaderKind::Cull);
   fill.material.setFloat("_cull", 1);
-  auto& p = hero.add<game::play>();
-  p.spine = body;
-  p.lm = bar;
-  p.md = w.assets().load<game::MyData>(game::records::kRunState);
   return hero;
+}
+
+// The hero's own component comes after the loadout's, so its start step runs second: the loadout resets the
+// upgrade levels and the hero then adds the profile's cooldown total, which lasts through the run.
+void addHeroBehaviour(eng::World& w, eng::Entity& hero) {
+  auto& p = hero.add<game::play>();
+  p.spine = *hero.child("body");
+  p.lm = *hero.child("lifebar");
+  p.md = w.assets().load<game::MyData>(game::records::kRunState);
 }
 
 // ---------------------------------------------------------------- camera and hit flash
@@ -247,10 +252,11 @@ void buildStage(eng::World& w, const StageLook& look, bool narrow) {
   buildArena(w, look);
   auto& hero = buildHero(w);
   buildCamera(w, narrow);
+  buildLoadout(w, hero, md);
+  addHeroBehaviour(w, hero);
   auto& canvas = buildCanvas(w, md);
   hero.get<game::play>()->ss = *canvas.child("joystick");
   buildExperienceUi(w, canvas, md);
-  buildLoadout(w, hero, md);
   w.create(game::names::kRegistry).add<game::guai_arr>();
   eng::Entity& clock = *canvas.child("clock/label");
   const auto& mix = tuning::spawners;

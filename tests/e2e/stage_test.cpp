@@ -6,6 +6,7 @@
 #include "game/battle/guai_arr.h"
 #include "game/battle/paths.h"
 #include "game/data/MyData.h"
+#include "game/data/zb.h"
 #include "game/tools/autoplay.h"
 #include "game/tools/run_stats.h"
 #include "support/fixture.h"
@@ -84,6 +85,25 @@ TEST_F(StageTest, ThreeAndAHalfMinutesWithTheBot) {
   // Everything the bot did, it did through the joystick and the cards.
   EXPECT_GT(glm::distance(hero->transform().position(), heroStart), 1.0f);
   EXPECT_EQ(stats.aliveMax, maxAlive);
+}
+
+TEST(StageStart, TheProfilesCooldownTotalLastsThroughTheRun) {
+  test::TempDir dir;
+  eng::World w;
+  w.log().setEcho(false);
+  w.setDataDir(dir.str());
+  content::registerAll(w);
+  auto* profile = w.assets().load<game::zb>(game::records::kProfile);
+  auto* md = w.assets().load<game::MyData>(game::records::kRunState);
+  profile->冷却 = 6;  // as computed at the previous run's start
+  for (auto& e : md->cccc) e.lv = 4;
+  w.loadScene("stage1");
+  w.step(1.0f / 60);
+  // The loadout's reset runs before the hero adds the bonus.
+  EXPECT_EQ(md->cccc[game::MyData::冷却].lv, 6);
+  EXPECT_EQ(md->cccc[0].lv, 1);
+  for (int i = 1; i < 11; ++i) EXPECT_EQ(md->cccc[i].lv, 0) << i;
+  EXPECT_EQ(profile->冷却, 0);  // the fresh profile's runes give no cooldown
 }
 
 TEST_F(StageTest, TheSameSeedPlaysTheSameRun) {
