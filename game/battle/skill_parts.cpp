@@ -50,33 +50,39 @@ eng::Entity* kthNearest(const std::vector<eng::Ref<eng::Entity>>& s, int k) {
 
 // ---------------------------------------------------------------- emitters
 
-void jig::start() {
+template <class T>
+void PeriodicEmitter<T>::start() {
   sstime = time;
-  md = runState(world());
+  md = runState(this->world());
 }
 
-void jig::update() {
-  time = std::max(sstime - 0.2f * float(cooldownLevel(md)), kIntervalFloor);
-  dela += world().time().deltaTime;
-  if (dela > time) {
-    if (b) world().instantiate(b, transform().position(), transform().rotation());
+template <class T>
+float PeriodicEmitter<T>::flooredInterval() const {
+  return std::max(sstime - 0.2f * float(cooldownLevel(md)), kIntervalFloor);
+}
+
+template <class T>
+void PeriodicEmitter<T>::countAndFire(float threshold) {
+  auto& w = this->world();
+  dela += w.time().deltaTime;
+  if (dela > threshold) {
+    if (b) w.instantiate(b, this->transform().position(), this->transform().rotation());
     dela = 0;
   }
 }
 
-void ffire_skill::start() {
-  sstime = time;
-  md = runState(world());
+template struct PeriodicEmitter<jig>;
+template struct PeriodicEmitter<ffire_skill>;
+
+void jig::update() {
+  time = flooredInterval();
+  countAndFire(time);
 }
 
 void ffire_skill::update() {
   int k = world().random().range(-1, 1);  // -1 or 0, drawn anew every frame
-  time = std::max(sstime - 0.2f * float(cooldownLevel(md)), kIntervalFloor);
-  dela += world().time().deltaTime;
-  if (dela > time + float(k)) {
-    if (b) world().instantiate(b, transform().position(), transform().rotation());
-    dela = 0;
-  }
+  time = flooredInterval();
+  countAndFire(time + float(k));
 }
 
 void du::start() {

@@ -14,26 +14,30 @@ struct MyData;
 // The cooldown upgrade's level (entry 11 of the run state), 0 without a run state.
 int cooldownLevel(const MyData* md);
 
-// Periodic emitter: a copy of b at its own place every `time` seconds, 0.2 s shorter per cooldown level,
-// never below 0.5 s.
-struct jig : eng::ComponentOf<jig> {
+// What the two periodic emitters share: the template, the elapsed time and the interval, which starts as
+// the base interval and is shortened by 0.2 s per cooldown level, never below 0.5 s.
+template <class T>
+struct PeriodicEmitter : eng::ComponentOf<T> {
   eng::Ref<eng::Entity> b;
   float dela = 0;
   float time = 1.0f;
   MyData* md = nullptr;
   float sstime = 0;
   void start() override;
+
+ protected:
+  float flooredInterval() const;
+  // Adds the frame's dt; fires b at this object's place when it exceeds the threshold.
+  void countAndFire(float threshold);
+};
+
+// Periodic emitter: a copy of b at its own place every `time` seconds.
+struct jig : PeriodicEmitter<jig> {
   void update() override;
 };
 
 // Irregular emitter: as jig, but each frame's threshold is one second shorter half of the time.
-struct ffire_skill : eng::ComponentOf<ffire_skill> {
-  eng::Ref<eng::Entity> b;
-  float dela = 0;
-  float time = 1.0f;
-  MyData* md = nullptr;
-  float sstime = 0;
-  void start() override;
+struct ffire_skill : PeriodicEmitter<ffire_skill> {
   void update() override;
 };
 
