@@ -161,7 +161,7 @@ void buildGem(eng::World& w, eng::Entity& root) {
 }
 
 // The number rises and fades on its child, so the copy's own place (the monster's) is kept.
-void buildDamageNumber(eng::World& w, eng::Entity& root) {
+void buildDamageNumber(eng::Entity& root) {
   const auto& t = tuning::effects;
   auto& label = root.addChild("label");
   auto& text = label.add<eng::TextRenderer>();
@@ -189,7 +189,7 @@ void registerMonsterTemplates(eng::World& world) {
   t.add(paths::kCasterBolt, [&world](eng::Entity& e) { buildCasterBolt(world, e); });
   t.add(paths::kDeathPuff, [&world](eng::Entity& e) { buildDeathPuff(world, e); });
   t.add(paths::kGem, [&world](eng::Entity& e) { buildGem(world, e); });
-  t.add(paths::kDamageNumber, [&world](eng::Entity& e) { buildDamageNumber(world, e); });
+  t.add(paths::kDamageNumber, [&world](eng::Entity& e) { buildDamageNumber(e); });
 }
 
 }  // namespace content

@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+
+namespace game {
+
+// Aims once at the nearest monster's place, then stays on the hero facing that point.
+struct fire : eng::ComponentOf<fire> {
+  eng::Vec3 s{0.0f};
+  void start() override;
+  void update() override;
+};
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#include "game/battle/jianyu.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/world.h"
+#include "game/battle/guai_arr.h"
+#include "game/battle/paths.h"
+#include "game/battle/skill_common.h"
+
+namespace game {
+
+using namespace skill;
+
+void jianyu::start() {
+  if (auto* reg = findRegistry(world())) transform().setPosition(reg->ssccz()->position());
+}
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+
+namespace game {
+
+// Turns its right axis toward the nearest monster every frame.
+struct lookat2d : eng::ComponentOf<lookat2d> {
+  void update() override;
+};
+
+}  // namespace game
