@@ -8,7 +8,7 @@
 #include "engine/ui/element.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/widgets.h"
-#include "game/battle/JingYan.h"
+#include "game/battle/experience.h"
 #include "game/data/MyData.h"
 
 namespace content {

@@ -9,7 +9,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "game/battle/Destort.h"
-#include "game/battle/JingYan.h"
+#include "game/battle/experience.h"
 #include "game/battle/guai.h"
 #include "game/battle/guai_butt.h"
 #include "game/battle/hit.h"
@@ -189,7 +189,7 @@ void registerMonsterTemplates(eng::World& world) {
   t.add(paths::kCasterBolt, [&world](eng::Entity& e) { buildCasterBolt(world, e); });
   t.add(paths::kDeathPuff, [&world](eng::Entity& e) { buildDeathPuff(world, e); });
   t.add(paths::kGem, [&world](eng::Entity& e) { buildGem(world, e); });
-  t.add(paths::kDamageNumber, [&world](eng::Entity& e) { buildDamageNumber(e); });
+  t.add(paths::kDamageNumber, [](eng::Entity& e) { buildDamageNumber(e); });
 }
 
 }  // namespace content

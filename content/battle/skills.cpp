@@ -14,7 +14,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "game/battle/Destort.h"
-#include "game/battle/JingYan.h"
+#include "game/battle/experience.h"
 #include "game/battle/hit.h"
 #include "game/battle/skill_parts.h"
 

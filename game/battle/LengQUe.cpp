@@ -1,8 +1,9 @@
 #include <algorithm>
 
+#include "engine/assets/assets.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/world.h"
-#include "game/battle/JingYan.h"
+#include "game/battle/LengQUe.h"
 #include "game/battle/paths.h"
 #include "game/battle/skill_parts.h"
 #include "game/data/MyData.h"

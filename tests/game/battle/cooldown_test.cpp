@@ -1,7 +1,7 @@
 // The particle cycle shortened by the cooldown upgrade.
 #include "battle_fixture.h"
 #include "engine/particles/particle_system.h"
-#include "game/battle/JingYan.h"
+#include "game/battle/experience.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "battle_fixture.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/graphics.h"
-#include "game/battle/JingYan.h"
+#include "game/battle/experience.h"
 #include "game/battle/play.h"
 #include "game/battle/skill_parts.h"
 #include "game/battle/skilll.h"
