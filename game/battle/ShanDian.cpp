@@ -19,7 +19,8 @@ void ShanDian::start() {
 
 void ShanDian::update() {
   daley = ac - 0.2f * float(cooldownLevel(md));
-  int count = int(world().findWithTag(names::kMonsterTag).size());
+  world().findWithTag(names::kMonsterTag, monsters_);
+  int count = int(monsters_.size());
   time += world().time().deltaTime;
   if (daley < time && count >= num) {
     if (a) world().instantiate(a);

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <vector>
+
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
@@ -18,6 +20,9 @@ struct ShanDian : eng::ComponentOf<ShanDian> {
   float ac = 0;
   void start() override;
   void update() override;
+
+ private:
+  std::vector<eng::Entity*> monsters_;  // reused every frame
 };
 
 }  // namespace game

@@ -47,6 +47,14 @@ bool walk(eng::Transform& t, eng::Vec3 b, float speed, float dt) {
   return true;
 }
 
+// The life bar shows life over max life; the fraction shown is returned (unchanged without a run state).
+float showLife(const MyData* md, const eng::Ref<eng::Entity>& bar, float shown) {
+  if (!md || md->生命上限 == 0) return shown;
+  shown = md->生命 / float(md->生命上限);
+  setMaterialFloat(bar.get(), "_cull", shown);
+  return shown;
+}
+
 void face(const eng::Ref<eng::Entity>& spine, bool left) {
   if (spine) spine->transform().setLocalScale(left ? eng::Vec3(-1, 1, 1) : eng::Vec3(1, 1, 1));
 }
@@ -81,10 +89,7 @@ void play::update() {
   float x = transform().position().x;
   if (x < a1) face(spine, true);
   if (x > a1) face(spine, false);
-  if (md && md->生命上限 != 0) {
-    r = md->生命 / float(md->生命上限);
-    setMaterialFloat(lm.get(), "_cull", r);
-  }
+  r = showLife(md, lm, r);
 }
 
 void play::lateUpdate() { a1 = transform().position().x; }
@@ -104,8 +109,7 @@ void play::selfhit(int /*g*/) {
   float armour = zb ? float(zb->护甲) : 0.0f;
   // No floor: enough armour turns a touch into healing.
   md->生命 = md->生命 - (float(hitnu) - 0.15f * armour);
-  if (md->生命上限 != 0) r = md->生命 / float(md->生命上限);
-  setMaterialFloat(lm.get(), "_cull", r);
+  r = showLife(md, lm, r);
   setAnimatorBool(world().find(names::kHitFlash), "New Bool", true);
 }
 
@@ -137,10 +141,7 @@ void play_dat::update() {
   setAnimatorBool(spine.get(), "idle", !moving);
   if (b.x < 0) face(spine, true);
   if (b.x > 0) face(spine, false);
-  if (md && md->生命上限 != 0) {
-    r = md->生命 / float(md->生命上限);
-    setMaterialFloat(lm.get(), "_cull", r);
-  }
+  r = showLife(md, lm, r);
 }
 
 void play_dat::lateUpdate() { a1 = transform().position().x; }

@@ -12,7 +12,8 @@
 namespace game {
 
 void RunStats::endFrame(eng::World& world) {
-  aliveMax = std::max(aliveMax, int(world.findWithTag(names::kMonsterTag).size()));
+  world.findWithTag(names::kMonsterTag, monsters_);
+  aliveMax = std::max(aliveMax, int(monsters_.size()));
 }
 
 namespace {

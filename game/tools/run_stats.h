@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "engine/fwd.h"
 
 #include "engine/scene/service.h"
 
@@ -26,6 +29,7 @@ class RunStats final : public eng::Service {
 
  private:
   RunStats() = default;
+  std::vector<eng::Entity*> monsters_;  // reused every frame
 };
 
 }  // namespace game
