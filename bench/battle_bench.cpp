@@ -8,7 +8,7 @@
 #include "engine/render/sdl_backend.h"
 #include "engine/scene/world.h"
 #include "game/battle/paths.h"
-#include "game/battle/skilll.h"
+#include "game/battle/skills/skilll.h"
 #include "game/data/MyData.h"
 #include "game/data/paths.h"
 #include "support/fixture.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/scene/world.h"
-#include "game/battle/guai_arr.h"
+#include "game/battle/spawning/guai_arr.h"
 #include "game/battle/looks.h"
 #include "game/battle/paths.h"
 #include "game/battle/shown_text.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/ui_system.h"
 #include "engine/assets/assets.h"
 #include "engine/ui/element.h"
-#include "game/battle/experience.h"
+#include "game/battle/experience/experience.h"
 #include "game/battle/paths.h"
 #include "game/battle/shown_text.h"
 #include "game/data/MyData.h"

@@ -5,7 +5,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/scene/world.h"
-#include "game/battle/Timee.h"
+#include "game/battle/stage/Timee.h"
 #include "game/battle/paths.h"
 #include "game/data/MyData.h"
 

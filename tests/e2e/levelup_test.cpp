@@ -2,7 +2,7 @@
 #include "content/content.h"
 #include "engine/ui/element.h"
 #include "engine/ui/ui_system.h"
-#include "game/battle/experience.h"
+#include "game/battle/experience/experience.h"
 #include "game/data/MyData.h"
 #include "game/data/paths.h"
 #include "support/fixture.h"

@@ -3,7 +3,7 @@
 
 #include "content/content.h"
 #include "engine/ui/ui_system.h"
-#include "game/battle/guai_arr.h"
+#include "game/battle/spawning/guai_arr.h"
 #include "game/battle/paths.h"
 #include "game/data/MyData.h"
 #include "game/data/zb.h"

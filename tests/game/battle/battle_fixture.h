@@ -1,6 +1,6 @@
 #pragma once
 // A headless battle: the run state and profile records at their paths, the hero and the registry.
-#include "game/battle/guai_arr.h"
+#include "game/battle/spawning/guai_arr.h"
 #include "game/battle/paths.h"
 #include "game/data/MyData.h"
 #include "game/data/zb.h"

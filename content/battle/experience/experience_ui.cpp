@@ -1,0 +1,164 @@
+// The experience bar, the level-up panel with its three cards, and the held-weapons bar, on "Canvas".
+#include <string>
+
+#include "content/battle/battle_content.h"
+#include "engine/assets/assets.h"
+#include "engine/render/sprite_keys.h"
+#include "engine/scene/world.h"
+#include "engine/ui/element.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/widgets.h"
+#include "game/battle/experience/experience.h"
+#include "game/data/MyData.h"
+
+namespace content {
+namespace {
+
+using eng::Color;
+using eng::Vec2;
+namespace ui = eng::ui;
+
+// Canvas pixels on the 1080 x 1920 reference.
+struct Layout {
+  float barWidth = 1000, barHeight = 34, barTop = 30;
+  float cardWidth = 860, cardHeight = 260, cardGap = 40;
+  float slotSize = 112, slotGap = 14, slotsBottom = 40;
+};
+constexpr Layout kLayout;
+
+eng::Entity& element(eng::Entity& parent, const std::string& name) {
+  auto& e = parent.addChild(name);
+  e.add<ui::Element>();
+  return e;
+}
+
+ui::Image& image(eng::World& w, eng::Entity& e, const char* key, bool sliced = false) {
+  auto& img = e.add<ui::Image>();
+  img.sprite = w.assets().sprite(key);
+  if (sliced) img.type = ui::Image::Type::Sliced;
+  return img;
+}
+
+eng::Entity& buildBar(eng::World& w, eng::Entity& canvas) {
+  const auto& L = kLayout;
+  auto& back = element(canvas, "exp_bar");
+  back.get<ui::Element>()->anchor(Vec2(0.5f, 1.0f), Vec2(0, -L.barTop - L.barHeight / 2), Vec2(L.barWidth, L.barHeight));
+  image(w, back, eng::keys::barBack, true).raycastTarget = false;
+  auto& fill = element(back, "fill");
+  fill.get<ui::Element>()->stretch(4, 4, 4, 4);
+  auto& img = image(w, fill, eng::keys::barExp, true);
+  img.raycastTarget = false;
+  img.material.setKind(eng::ShaderKind::Cull);
+  img.material.setFloat("_cull", 0);
+  return fill;
+}
+
+struct Card {
+  eng::Entity* root;
+  eng::Entity* text;
+};
+
+Card buildCard(eng::World& w, eng::Entity& panel, int index, game::MyData* md) {
+  const auto& L = kLayout;
+  auto& card = element(panel, "card" + std::to_string(index + 1));
+  float y = (1 - index) * (L.cardHeight + L.cardGap);
+  card.get<ui::Element>()->anchor(Vec2(0.5f, 0.5f), Vec2(0, y - 60), Vec2(L.cardWidth, L.cardHeight));
+  image(w, card, eng::keys::panelLight, true);
+  card.add<ui::Button>();
+
+  auto& icon = element(card, "icon");
+  icon.get<ui::Element>()->anchor(Vec2(0.0f, 0.5f), Vec2(140, 0), Vec2(180, 180));
+  image(w, icon, eng::keys::upgradeIcon(0)).raycastTarget = false;
+  auto& icons = icon.add<game::skill_images>();
+  for (int i = 0; i < 7; ++i) icons.ap[i] = w.assets().sprite(eng::keys::upgradeIcon(i));
+
+  auto& text = element(card, "text");
+  text.get<ui::Element>()->anchor(Vec2(0.0f, 0.5f), Vec2(520, 30), Vec2(560, 110));
+  auto& label = text.add<ui::Text>();
+  label.fontSize = 76;
+  label.color = Color::hex(0x3A2410);
+  label.alignH = eng::HAlign::Left;
+
+  auto& stars = card.add<game::stader_skill>();
+  stars.a = text;
+  eng::Entity* s[3];
+  for (int i = 0; i < 3; ++i) {
+    s[i] = &element(card, "star" + std::to_string(i + 1));
+    s[i]->get<ui::Element>()->anchor(Vec2(0.0f, 0.5f), Vec2(290 + 90 * i, -70), Vec2(76, 76));
+    image(w, *s[i], eng::keys::iconStar).raycastTarget = false;
+  }
+  stars.s1 = *s[0];
+  stars.s2 = *s[1];
+  stars.s3 = *s[2];
+  icons.a = text;
+  (void)md;
+  return Card{&card, &text};
+}
+
+eng::Entity& buildPanel(eng::World& w, eng::Entity& canvas, game::MyData* md, eng::Ref<eng::Entity> cardText[3]) {
+  auto& panel = element(canvas, "levelup");
+  panel.get<ui::Element>()->stretch();
+  auto& dim = panel.add<ui::Image>();
+  dim.sprite = w.assets().sprite(eng::keys::white);
+  dim.color = Color{0, 0, 0, 0.62f};  // takes every press: nothing under the panel reacts
+  auto& title = element(panel, "title");
+  title.get<ui::Element>()->anchor(Vec2(0.5f, 0.5f), Vec2(0, 620), Vec2(900, 140));
+  auto& t = title.add<ui::Text>();
+  t.text = "升级！选择一项";
+  t.fontSize = 92;
+  t.color = Color::hex(0xFFD35A);
+  t.outline = 5;
+  auto& pick = panel.add<game::ifskill>();
+  pick.m = md;
+  eng::Ref<game::ifskill> ref(pick);
+  for (int i = 0; i < 3; ++i) {
+    Card c = buildCard(w, panel, i, md);
+    cardText[i] = *c.text;
+    auto* button = c.root->get<ui::Button>();
+    if (i == 0) button->onClick = [ref] { if (ref) ref->aaaaaaaaa(); };
+    if (i == 1) button->onClick = [ref] { if (ref) ref->aaaaaaaaa1(); };
+    if (i == 2) button->onClick = [ref] { if (ref) ref->aaaaaaaaa2(); };
+  }
+  pick.g = cardText[0];
+  pick.g1 = cardText[1];
+  pick.g2 = cardText[2];
+  panel.setActive(false);
+  return panel;
+}
+
+void buildWeaponSlots(eng::World& w, eng::Entity& canvas, game::MyData* md) {
+  const auto& L = kLayout;
+  auto& row = element(canvas, "weapons");
+  float width = 7 * L.slotSize + 6 * L.slotGap;
+  row.get<ui::Element>()->anchor(Vec2(0.5f, 1.0f), Vec2(0, -L.barTop - L.barHeight - 30 - L.slotSize / 2), Vec2(width, L.slotSize));
+  for (int i = 0; i < 7; ++i) {
+    auto& slot = element(row, "slot" + std::to_string(i));
+    slot.get<ui::Element>()->anchor(Vec2(0.0f, 0.5f), Vec2(L.slotSize / 2 + i * (L.slotSize + L.slotGap), 0), Vec2(L.slotSize));
+    auto& frame = image(w, slot, eng::keys::frameEmpty, true);
+    frame.raycastTarget = false;
+    auto& icon = element(slot, "icon");
+    icon.get<ui::Element>()->stretch(10, 10, 10, 10);
+    // An empty frame until a weapon is held there: DIBU puts the weapon's icon in.
+    image(w, icon, eng::keys::frameEmpty, true).raycastTarget = false;
+    auto& d = icon.add<game::DIBU>();
+    d.md = md;
+    d.f = static_cast<game::DIBU::s>(i);
+    for (int k = 0; k < 7; ++k) d.img[k] = w.assets().sprite(eng::keys::upgradeIcon(k));
+  }
+}
+
+}  // namespace
+
+void buildExperienceUi(eng::World& world, eng::Entity& canvas, game::MyData* md) {
+  auto& bar = canvas.add<game::UI_jingyan>();
+  bar.c = md;
+  bar.a = buildBar(world, canvas);
+  eng::Ref<eng::Entity> texts[3];
+  bar.b = buildPanel(world, canvas, md, texts);
+  bar.e = texts[0];
+  bar.f = texts[1];
+  bar.f1 = texts[2];
+  buildWeaponSlots(world, canvas, md);
+}
+
+}  // namespace content

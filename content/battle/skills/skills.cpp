@@ -1,0 +1,488 @@
+// The seven weapon skills, six levels each, and the placeholder N. Each skill object is tagged "skill" and is
+// made only from the emitter, aimer, mover, beam and lifetime parts plus particle systems; damage comes from
+// the `hit` on the entity whose particles touch a monster. Level 6 is a bonus tier beyond the cards.
+#include <array>
+#include <string>
+
+#include "content/battle/battle_content.h"
+#include "engine/anim/animator.h"
+#include "engine/assets/assets.h"
+#include "engine/particles/particle_renderer.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/geometry.h"
+#include "engine/render/sprite_keys.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/world.h"
+#include "game/battle/skills/Destort.h"
+#include "game/battle/experience/experience.h"
+#include "game/battle/hero/hit.h"
+#include "game/battle/skills/skill_parts.h"
+
+namespace content {
+namespace {
+
+using eng::AnimProperty;
+using eng::Color;
+using eng::Vec2;
+using eng::Vec3;
+
+// ---------------------------------------------------------------- tuning, one table per skill
+// Each level should read as a visible step (more, bigger, faster) and bring about a quarter more damage
+// per second than the last.
+
+struct FlameLevel {
+  float interval;  // seconds between bursts (the cooldown upgrade takes 0.2 s off per level, to 0.5 s)
+  int damage;
+  float angle;     // cone half-angle, degrees
+  float speed, rate, life, size;
+};
+constexpr std::array<FlameLevel, 6> kFlame = {{{1.2f, 3, 16, 7.5f, 60, 0.5f, 0.55f},
+                                              {1.1f, 3, 20, 7.5f, 75, 0.52f, 0.6f},
+                                              {1.05f, 4, 26, 8.0f, 90, 0.55f, 0.65f},
+                                              {0.95f, 4, 31, 8.5f, 105, 0.6f, 0.7f},
+                                              {0.85f, 5, 37, 9.0f, 125, 0.65f, 0.78f},
+                                              {0.7f, 7, 45, 10.0f, 160, 0.7f, 0.9f}}};
+
+struct DartLevel {
+  float interval;
+  int damage;
+  int darts;      // per volley, each toward its own monster
+  float speed;
+  bool launcher;  // a turret that turns toward the nearest monster
+};
+constexpr std::array<DartLevel, 6> kDarts = {{{2.2f, 2, 2, 5.0f, false},
+                                             {2.0f, 3, 3, 5.5f, false},
+                                             {1.8f, 3, 4, 6.0f, false},
+                                             {1.6f, 4, 4, 6.5f, true},
+                                             {1.4f, 5, 5, 7.0f, true},
+                                             {1.1f, 7, 6, 8.0f, true}}};
+
+struct MissileLevel {
+  float interval;
+  int damage;
+  int missiles;
+  float speed;
+  float blast;  // radius of the explosion, units
+};
+constexpr std::array<MissileLevel, 6> kMissile = {{{2.6f, 4, 1, 4.0f, 1.0f},
+                                                   {2.4f, 5, 1, 4.5f, 1.2f},
+                                                   {2.2f, 6, 2, 5.0f, 1.3f},
+                                                   {2.0f, 7, 2, 5.5f, 1.5f},
+                                                   {1.8f, 8, 3, 6.0f, 1.7f},
+                                                   {1.5f, 11, 4, 7.0f, 2.0f}}};
+constexpr float kMissileFlight = 1.1f;  // seconds before it bursts
+
+struct WheelLevel {
+  int blades;
+  float radius, orbit;  // orbit in degrees per second
+  int damage;
+  float cycle, uptime;  // a new set of blades every `cycle` s (one second less per cooldown level)
+};
+constexpr std::array<WheelLevel, 6> kWheel = {{{2, 1.6f, 200, 2, 4.0f, 3.0f},
+                                              {3, 1.7f, 220, 3, 4.0f, 3.0f},
+                                              {3, 1.9f, 240, 3, 3.8f, 3.2f},
+                                              {4, 2.0f, 260, 4, 3.6f, 3.3f},
+                                              {5, 2.2f, 280, 5, 3.4f, 3.4f},
+                                              {6, 2.5f, 320, 7, 3.0f, 3.0f}}};
+
+struct HaloLevel {
+  float interval;
+  int damage;
+  int beams;  // 1: hero to nearest; 2: and on to the next; 3: and the next again
+};
+constexpr std::array<HaloLevel, 6> kHalo = {
+    {{2.4f, 4, 1}, {2.2f, 5, 2}, {2.0f, 6, 3}, {1.8f, 7, 3}, {1.5f, 9, 3}, {1.1f, 12, 3}}};
+
+struct PoisonLevel {
+  float interval;
+  float pools;    // per wave (rounded up)
+  float scatter;  // half-width of the area they land in
+  int damage;
+  float poolLife, size;
+};
+constexpr std::array<PoisonLevel, 6> kPoison = {{{3.0f, 1.0f, 2.5f, 1, 3.0f, 1.0f},
+                                                {2.8f, 1.5f, 2.8f, 2, 3.2f, 1.1f},
+                                                {2.6f, 2.0f, 3.0f, 2, 3.4f, 1.2f},
+                                                {2.4f, 2.0f, 3.2f, 3, 3.6f, 1.3f},
+                                                {2.2f, 2.5f, 3.5f, 4, 3.8f, 1.4f},
+                                                {1.8f, 3.5f, 4.0f, 5, 4.0f, 1.6f}}};
+
+struct StoneLevel {
+  float interval;
+  int damage;
+  int stones;  // around the nearest monster
+  float blast;
+};
+constexpr std::array<StoneLevel, 6> kStone = {
+    {{2.4f, 5, 1, 1.0f}, {2.2f, 6, 1, 1.2f}, {2.0f, 7, 2, 1.3f}, {1.8f, 8, 2, 1.5f}, {1.6f, 10, 3, 1.7f}, {1.3f, 13, 4, 2.0f}}};
+constexpr float kStoneFall = 0.35f;
+
+// ---------------------------------------------------------------- building blocks
+
+eng::LayerMask monsters(eng::World& w) { return eng::layerBit(layers::monster(w)); }
+
+eng::SpriteRenderer& sprite(eng::World& w, eng::Entity& e, const char* key, int order, bool additive,
+                            Vec2 size = Vec2(0.0f)) {
+  auto& r = e.add<eng::SpriteRenderer>();
+  r.sprite = w.assets().sprite(key);
+  r.sortingOrder = order;
+  r.size = size;
+  if (additive) r.material.setKind(eng::ShaderKind::Additive);
+  return r;
+}
+
+// A particle system whose particles hurt the monsters they touch, drawn with `key`.
+eng::ParticleSystem& hurtingParticles(eng::World& w, eng::Entity& e, const char* key, int damage, float particleRadius,
+                                      float lifetimeLoss) {
+  auto& ps = e.add<eng::ParticleSystem>();
+  ps.collision.enabled = true;
+  ps.collision.collidesWith = monsters(w);
+  ps.collision.radius = particleRadius;
+  ps.collision.lifetimeLoss = lifetimeLoss;
+  auto& r = e.add<eng::ParticleRenderer>();
+  r.sprite = w.assets().sprite(key);
+  r.sortingOrder = layers::kProjectiles;
+  r.material.setKind(eng::ShaderKind::Additive);
+  e.add<game::hit>().hit1 = damage;
+  return ps;
+}
+
+// One burst from a small circle, after `delay` seconds, that flies out and fades: blasts and impacts.
+struct Burst {
+  float delay, lifetime;
+  eng::FloatRange speed, size;
+  int count;
+  Color colour;
+};
+void burstOnce(eng::ParticleSystem& ps, const Burst& b) {
+  ps.main.looping = false;
+  ps.main.duration = 0.3f;
+  ps.main.startDelay = b.delay;
+  ps.main.startLifetime = b.lifetime;
+  ps.main.startSpeed = b.speed;
+  ps.main.startSize = b.size;
+  ps.main.simulationSpace = eng::SimulationSpace::World;
+  ps.emission.rateOverTime = 0;
+  ps.emission.bursts = {eng::Burst{0.0f, b.count}};
+  ps.shape.type = eng::ShapeType::Circle;
+  ps.shape.radius = 0.15f;
+  ps.colorOverLifetime.enabled = true;
+  ps.colorOverLifetime.color = eng::Gradient::fadeOut(b.colour);
+}
+
+eng::Animator& loop(eng::Entity& e, AnimProperty p, float from, float to, float seconds) {
+  auto clip = std::make_shared<eng::AnimationClip>("loop", true);
+  clip->tween("", p, from, to, 0, seconds, eng::Ease::Linear);
+  auto c = std::make_shared<eng::AnimatorController>();
+  c->addState("loop", clip);
+  auto& a = e.add<eng::Animator>();
+  a.controller = c;
+  return a;
+}
+
+eng::Animator& once(eng::Entity& e, std::shared_ptr<eng::AnimationClip> clip) {
+  auto c = std::make_shared<eng::AnimatorController>();
+  c->addState("once", std::move(clip));
+  auto& a = e.add<eng::Animator>();
+  a.controller = c;
+  return a;
+}
+
+std::string path(const char* skill, int level) { return std::string("skills/") + skill + "/" + std::to_string(level); }
+std::string part(const char* skill, int level, const char* piece) { return path(skill, level) + "/" + piece; }
+
+// ---------------------------------------------------------------- 火焰 flame
+
+void buildFlameTongue(eng::World& w, eng::Entity& root, const FlameLevel& t) {
+  root.add<game::fire>();
+  root.add<game::skillsize>();
+  auto& ps = hurtingParticles(w, root, eng::keys::flame, t.damage, 0.22f, 0.0f);
+  ps.main.duration = 0.45f;
+  ps.main.looping = false;
+  ps.main.startLifetime = t.life;
+  ps.main.startSpeed = eng::FloatRange(t.speed * 0.8f, t.speed);
+  ps.main.startSize = eng::FloatRange(t.size * 0.8f, t.size);
+  ps.main.startRotation = eng::FloatRange(-20, 20);
+  ps.main.simulationSpace = eng::SimulationSpace::World;
+  ps.emission.rateOverTime = t.rate;
+  ps.shape.type = eng::ShapeType::Cone;
+  ps.shape.axis = eng::EmitAxis::Forward;
+  ps.shape.angle = t.angle;
+  ps.shape.radius = 0.15f;
+  ps.sizeOverLifetime.enabled = true;
+  ps.sizeOverLifetime.size = eng::Curve{{0, 0.6f}, {0.4f, 1.2f}, {1, 1.6f}};
+  ps.colorOverLifetime.enabled = true;
+  ps.colorOverLifetime.color = eng::Gradient{{0, Color::hex(0xFFF0A0)}, {0.4f, Color::hex(0xFF8A2A)},
+                                             {1, Color::hex(0xC02010, 0.0f)}};
+  root.add<game::Destort>().T = 0.45f + t.life;
+}
+
+void buildFlame(eng::World& w, eng::Entity& root, int level) {
+  const auto& t = kFlame[level - 1];
+  root.setTag("skill");
+  auto& j = root.add<game::jig>();
+  j.time = t.interval;
+  j.b = w.assets().templates().ref(part("flame", level, "tongue"));
+}
+
+// ---------------------------------------------------------------- 飞标 darts
+
+void buildDartVolley(eng::World& w, eng::Entity& root, const DartLevel& t) {
+  for (int i = 0; i < t.darts; ++i) {
+    auto& dart = root.addChild("dart" + std::to_string(i));
+    dart.transform().setLocalPosition(Vec3(0.15f * float(i % 3) - 0.15f, 0.12f * float(i / 3), 0));
+    dart.add<game::xfff>().speed = t.speed;
+    auto& body = dart.addChild("star");
+    sprite(w, body, eng::keys::dart, layers::kProjectiles + 1, false);
+    loop(body, AnimProperty::RotationZ, 0, -720, 0.6f);
+    // The spinning star leaves a short trail of sparks: the sparks are what cut.
+    auto& ps = hurtingParticles(w, dart, eng::keys::spark, t.damage, 0.28f, 1.0f);
+    ps.main.startLifetime = 0.2f;
+    ps.main.startSpeed = 0.0f;
+    ps.main.startSize = 0.35f;
+    ps.main.simulationSpace = eng::SimulationSpace::World;
+    ps.emission.rateOverTime = 40;
+    ps.shape.type = eng::ShapeType::Circle;
+    ps.shape.radius = 0.12f;
+    ps.colorOverLifetime.enabled = true;
+    ps.colorOverLifetime.color = eng::Gradient::fadeOut(Color::hex(0xBFE8FF));
+    dart.add<game::Destort>().T = 2.4f;
+  }
+  root.add<game::Destort>().T = 2.5f;
+}
+
+void buildDarts(eng::World& w, eng::Entity& root, int level) {
+  const auto& t = kDarts[level - 1];
+  root.setTag("skill");
+  auto& f = root.add<game::ffire_skill>();
+  f.time = t.interval;
+  f.b = w.assets().templates().ref(part("darts", level, "volley"));
+  if (t.launcher) {
+    // A small turret over the hero's shoulder, always turned toward the nearest monster.
+    auto& turret = root.addChild("launcher");
+    turret.transform().setLocalPosition(Vec3(0, 0.9f, 0));
+    turret.add<game::lookat2d>();
+    sprite(w, turret, eng::keys::dart, layers::kProjectiles, false, Vec2(0.35f));
+  }
+}
+
+// ---------------------------------------------------------------- 导弹 missile
+
+void buildMissileSalvo(eng::World& w, eng::Entity& root, const MissileLevel& t) {
+  for (int i = 0; i < t.missiles; ++i) {
+    auto& m = root.addChild("missile" + std::to_string(i));
+    m.transform().setLocalPosition(Vec3(0, 0.35f * float(i) - 0.17f * float(t.missiles - 1), 0));
+    m.add<game::jig1>();
+    m.add<game::jianqi>().speed = t.speed * (1.0f - 0.06f * float(i));
+    sprite(w, m, eng::keys::missile, layers::kProjectiles + 1, false);
+    // Smoke behind it: looks only.
+    auto& smoke = m.add<eng::ParticleSystem>();
+    smoke.main.startLifetime = 0.4f;
+    smoke.main.startSpeed = 0.3f;
+    smoke.main.startSize = 0.3f;
+    smoke.main.simulationSpace = eng::SimulationSpace::World;
+    smoke.emission.rateOverTime = 30;
+    smoke.shape.type = eng::ShapeType::Circle;
+    smoke.shape.radius = 0.05f;
+    smoke.colorOverLifetime.enabled = true;
+    smoke.colorOverLifetime.color = eng::Gradient::fadeOut(Color{1, 1, 1, 0.5f});
+    auto& sr = m.add<eng::ParticleRenderer>();
+    sr.sprite = w.assets().sprite(eng::keys::smoke);
+    sr.sortingOrder = layers::kProjectiles;
+    // The burst at the end of its flight: the blast hurts.
+    auto& blast = m.addChild("blast");
+    auto& ps = hurtingParticles(w, blast, eng::keys::explosion, t.damage, 0.3f, 0.0f);
+    burstOnce(ps, {kMissileFlight, 0.3f, {t.blast * 2.0f, t.blast * 3.3f}, {0.5f, 0.9f}, 28, Color::hex(0xFFE9A0)});
+    ps.colorOverLifetime.color = eng::Gradient{{0, Color::hex(0xFFE9A0)}, {1, Color::hex(0xFF4A10, 0.0f)}};
+  }
+  root.add<game::Destort>().T = kMissileFlight + 0.45f;
+}
+
+void buildMissile(eng::World& w, eng::Entity& root, int level) {
+  const auto& t = kMissile[level - 1];
+  root.setTag("skill");
+  auto& j = root.add<game::jig>();
+  j.time = t.interval;
+  j.b = w.assets().templates().ref(part("missile", level, "salvo"));
+}
+
+// ---------------------------------------------------------------- 飞轮 wheel
+
+void buildWheel(eng::World& w, eng::Entity& root, int level) {
+  const auto& t = kWheel[level - 1];
+  root.setTag("skill");
+  auto& ps = hurtingParticles(w, root, eng::keys::wheel, t.damage, 0.35f, 0.0f);
+  ps.main.duration = t.cycle;
+  ps.main.looping = true;
+  ps.main.startLifetime = t.uptime;
+  ps.main.startSpeed = 0.0f;
+  ps.main.startSize = 0.75f;
+  ps.main.simulationSpace = eng::SimulationSpace::Local;
+  ps.emission.rateOverTime = 0;
+  ps.emission.bursts = {eng::Burst{0.0f, t.blades}};
+  ps.shape.type = eng::ShapeType::Circle;
+  ps.shape.radius = t.radius;
+  ps.shape.radiusThickness = 0.0f;
+  ps.velocityOverLifetime.enabled = true;
+  ps.velocityOverLifetime.orbital = t.orbit;
+  ps.rotationOverLifetime.enabled = true;
+  ps.rotationOverLifetime.angularVelocity = -900.0f;
+  ps.colorOverLifetime.enabled = true;
+  ps.colorOverLifetime.color = eng::Gradient{{0, Color{1, 1, 1, 0}}, {0.08f, Color{}}, {0.9f, Color{}}, {1, Color{1, 1, 1, 0}}};
+  root.add<game::LengQUe>();
+  // The ring the blades spin out of flashes once and fades away.
+  auto& ring = root.addChild("ring");
+  sprite(w, ring, eng::keys::shockRing, layers::kEffects, true, Vec2(2 * t.radius)).color = Color::hex(0xA8E8FF, 0.7f);
+  ring.add<game::Destort_f>().T = 0.35f;
+}
+
+// ---------------------------------------------------------------- 光圈 halo (chain lightning)
+
+void buildBeam(eng::World& w, eng::Entity& root, int damage, int num, int start) {
+  if (start < 0) {
+    root.add<game::Shandian1>().num = num;
+  } else {
+    auto& s = root.add<game::Shandian2>();
+    s.num = num;
+    s.start_ = start;
+  }
+  auto& bolt = root.addChild("bolt");
+  auto& line = bolt.add<eng::LineRenderer>();
+  line.useWorldSpace = false;
+  line.positions[0] = Vec3(0, 0, 0);
+  line.positions[1] = Vec3(0, 0, 1);
+  line.width = 0.3f;
+  line.sprite = w.assets().sprite(eng::keys::lightning);
+  line.sortingOrder = layers::kEffects;
+  line.material.setKind(eng::ShaderKind::Additive);
+  line.color = Color::hex(0xB8E6FF);
+  // A burst where it lands: the sparks that touch the target deal the damage.
+  auto& strike = root.addChild("strike");
+  strike.transform().setLocalPosition(Vec3(0, 0, 1));
+  auto& ps = hurtingParticles(w, strike, eng::keys::spark, damage, 0.35f, 0.0f);
+  // The beam is stretched only once its start has run: wait a frame or two before the sparks fly.
+  burstOnce(ps, {0.03f, 0.22f, {1.0f, 3.0f}, {0.3f, 0.55f}, 14, Color::hex(0xDDF4FF)});
+  root.add<game::Destort>().T = 0.3f;
+}
+
+void buildHalo(eng::World& w, eng::Entity& root, int level) {
+  const auto& t = kHalo[level - 1];
+  root.setTag("skill");
+  auto& s = root.add<game::ShanDian>();
+  s.daley = t.interval;
+  s.a = w.assets().templates().ref(part("halo", level, "beam1"));
+  if (t.beams >= 2) s.b = w.assets().templates().ref(part("halo", level, "beam2"));
+  if (t.beams >= 3) s.c = w.assets().templates().ref(part("halo", level, "beam3"));
+  // The crackling ring around the hero that the bolts leap from.
+  auto& ring = root.addChild("ring");
+  auto& r = sprite(w, ring, eng::keys::halo, layers::kShadow + 1, true, Vec2(1.4f + 0.08f * float(level)));
+  r.color = Color::hex(0x9FD8FF, 0.55f);
+  loop(ring, AnimProperty::RotationZ, 0, 360, 3.0f);
+}
+
+// ---------------------------------------------------------------- 毒圈 poison
+
+void buildPoisonPool(eng::World& w, eng::Entity& root, const PoisonLevel& t) {
+  auto& pool = root.addChild("pool");
+  auto& pr = sprite(w, pool, eng::keys::poisonPool, layers::kPickups + 1, false, Vec2(1.6f, 1.1f) * t.size);
+  pr.color = Color{1, 1, 1, 0.85f};
+  auto fade = std::make_shared<eng::AnimationClip>("fade", false);
+  fade->tween("", AnimProperty::ScaleX, 0.3f, 1.0f, 0, 0.25f, eng::Ease::Out)
+      .tween("", AnimProperty::ScaleY, 0.3f, 1.0f, 0, 0.25f, eng::Ease::Out)
+      .tween("", AnimProperty::ColorA, 0.85f, 0.85f, 0, t.poolLife - 0.5f)
+      .tween("", AnimProperty::ColorA, 0.85f, 0.0f, t.poolLife - 0.5f, 0.5f);
+  once(pool, fade);
+  auto& ps = hurtingParticles(w, root, eng::keys::bubble, t.damage, 0.25f, 0.0f);
+  ps.main.startLifetime = eng::FloatRange(0.6f, 1.0f);
+  ps.main.startSpeed = eng::FloatRange(0.2f, 0.5f);
+  ps.main.startSize = eng::FloatRange(0.2f, 0.35f);
+  ps.main.simulationSpace = eng::SimulationSpace::World;
+  ps.emission.rateOverTime = 22 * t.size;
+  ps.shape.type = eng::ShapeType::Circle;
+  ps.shape.radius = 0.65f * t.size;
+  ps.velocityOverLifetime.enabled = true;
+  ps.velocityOverLifetime.linear = Vec2(0, 0.4f);
+  ps.velocityOverLifetime.space = eng::SimulationSpace::World;
+  ps.colorOverLifetime.enabled = true;
+  ps.colorOverLifetime.color = eng::Gradient{{0, Color::hex(0xB6FF6A)}, {1, Color::hex(0x3FAF2A, 0.0f)}};
+  root.add<game::Destort>().T = t.poolLife;
+}
+
+void buildPoison(eng::World& w, eng::Entity& root, int level) {
+  const auto& t = kPoison[level - 1];
+  root.setTag("skill");
+  auto& d = root.add<game::du>();
+  d.ins = t.interval;
+  d.r = t.pools;
+  d.r1 = t.scatter;
+  d.a = w.assets().templates().ref(part("poison", level, "pool"));
+}
+
+// ---------------------------------------------------------------- 石弹 stone
+
+void buildStoneCluster(eng::World& w, eng::Entity& root, const StoneLevel& t) {
+  root.add<game::jianyu>();
+  const Vec3 offsets[] = {Vec3(0, 0, 0), Vec3(0.9f, 0.4f, 0), Vec3(-0.8f, 0.5f, 0), Vec3(0.2f, -0.9f, 0)};
+  for (int i = 0; i < t.stones; ++i) {
+    auto& spot = root.addChild("stone" + std::to_string(i));
+    spot.transform().setLocalPosition(offsets[i]);
+    // The shadow grows where the stone will land: the drop is seen coming.
+    auto& shadow = spot.addChild("shadow");
+    sprite(w, shadow, eng::keys::shadow, layers::kShadow, false).color = Color{0, 0, 0, 0.5f};
+    auto grow = std::make_shared<eng::AnimationClip>("grow", false);
+    grow->tween("", AnimProperty::ScaleX, 0.3f, 1.1f, 0, kStoneFall).tween("", AnimProperty::ScaleY, 0.3f, 1.1f, 0, kStoneFall);
+    once(shadow, grow);
+    auto& rock = spot.addChild("rock");
+    sprite(w, rock, eng::keys::stone, layers::kProjectiles + 2, false);
+    auto fall = std::make_shared<eng::AnimationClip>("fall", false);
+    fall->tween("", AnimProperty::PositionY, 3.5f, 0.0f, 0, kStoneFall, eng::Ease::In)
+        .tween("", AnimProperty::ColorA, 1.0f, 1.0f, 0, kStoneFall + 0.2f)
+        .tween("", AnimProperty::ColorA, 1.0f, 0.0f, kStoneFall + 0.2f, 0.25f);
+    once(rock, fall);
+    auto& impact = spot.addChild("impact");
+    auto& ps = hurtingParticles(w, impact, eng::keys::dust, t.damage, 0.3f, 0.0f);
+    burstOnce(ps, {kStoneFall, 0.3f, {t.blast * 2.0f, t.blast * 3.0f}, {0.4f, 0.7f}, 22, Color::hex(0xE8D2A8)});
+    impact.get<eng::ParticleRenderer>()->material.setKind(eng::ShaderKind::Default);
+  }
+  root.add<game::Destort>().T = kStoneFall + 0.6f;
+}
+
+void buildStone(eng::World& w, eng::Entity& root, int level) {
+  const auto& t = kStone[level - 1];
+  root.setTag("skill");
+  auto& j = root.add<game::jig>();
+  j.time = t.interval;
+  j.b = w.assets().templates().ref(part("stone", level, "cluster"));
+}
+
+}  // namespace
+
+const char* const kSkillNames[7] = {"flame", "darts", "missile", "wheel", "halo", "poison", "stone"};
+
+std::string skillTemplatePath(int entry, int level) { return path(kSkillNames[entry], level); }
+
+void registerSkillTemplates(eng::World& world) {
+  auto& t = world.assets().templates();
+  eng::World* w = &world;
+  for (int level = 1; level <= 6; ++level) {
+    const int i = level - 1;
+    t.add(path("flame", level), [w, level](eng::Entity& e) { buildFlame(*w, e, level); });
+    t.add(part("flame", level, "tongue"), [w, i](eng::Entity& e) { buildFlameTongue(*w, e, kFlame[i]); });
+    t.add(path("darts", level), [w, level](eng::Entity& e) { buildDarts(*w, e, level); });
+    t.add(part("darts", level, "volley"), [w, i](eng::Entity& e) { buildDartVolley(*w, e, kDarts[i]); });
+    t.add(path("missile", level), [w, level](eng::Entity& e) { buildMissile(*w, e, level); });
+    t.add(part("missile", level, "salvo"), [w, i](eng::Entity& e) { buildMissileSalvo(*w, e, kMissile[i]); });
+    t.add(path("wheel", level), [w, level](eng::Entity& e) { buildWheel(*w, e, level); });
+    t.add(path("halo", level), [w, level](eng::Entity& e) { buildHalo(*w, e, level); });
+    t.add(part("halo", level, "beam1"), [w, i](eng::Entity& e) { buildBeam(*w, e, kHalo[i].damage, 1, -5); });
+    t.add(part("halo", level, "beam2"), [w, i](eng::Entity& e) { buildBeam(*w, e, kHalo[i].damage, 2, 1); });
+    t.add(part("halo", level, "beam3"), [w, i](eng::Entity& e) { buildBeam(*w, e, kHalo[i].damage, 3, 2); });
+    t.add(path("poison", level), [w, level](eng::Entity& e) { buildPoison(*w, e, level); });
+    t.add(part("poison", level, "pool"), [w, i](eng::Entity& e) { buildPoisonPool(*w, e, kPoison[i]); });
+    t.add(path("stone", level), [w, level](eng::Entity& e) { buildStone(*w, e, level); });
+    t.add(part("stone", level, "cluster"), [w, i](eng::Entity& e) { buildStoneCluster(*w, e, kStone[i]); });
+  }
+  t.add(paths::kSkillPlaceholder, [](eng::Entity& e) { e.setTag("skill"); });
+}
+
+}  // namespace content

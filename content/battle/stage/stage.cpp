@@ -1,0 +1,276 @@
+// The stage scenes: arena, hero, joystick, clock, camera, registry, spawners and the save entity.
+#include <string>
+
+#include "content/battle/battle_content.h"
+#include "content/battle/tuning.h"
+#include "engine/anim/animator.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/scenes.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_keys.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/element.h"
+#include "engine/ui/graphics.h"
+#include "game/battle/stage/Cameras.h"
+#include "game/battle/stage/Timee.h"
+#include "game/battle/hero/YaoGan.h"
+#include "game/battle/spawning/guai_arr.h"
+#include "game/battle/spawning/inst.h"
+#include "game/battle/stage/map.h"
+#include "game/battle/paths.h"
+#include "game/battle/hero/play.h"
+#include "game/battle/skills/skilll.h"
+#include "game/data/MyData.h"
+#include "game/data/save.h"
+#include "game/presentation/ainmtor.h"
+
+namespace content {
+namespace {
+
+using eng::AnimProperty;
+using eng::Vec2;
+using eng::Vec3;
+namespace ui = eng::ui;
+
+eng::SpriteRenderer& sprite(eng::World& w, eng::Entity& e, const char* key, int order, Vec2 size = Vec2(0.0f)) {
+  auto& r = e.add<eng::SpriteRenderer>();
+  r.sprite = w.assets().sprite(key);
+  r.sortingOrder = order;
+  r.size = size;
+  return r;
+}
+
+// ---------------------------------------------------------------- the arena
+
+struct StageLook {
+  const char* floor;
+  const char* edge;
+};
+
+void buildArena(eng::World& w, const StageLook& look) {
+  const auto& a = tuning::arena;
+  auto& arena = w.create("arena");
+  auto& floor = arena.addChild("floor");
+  auto& f = sprite(w, floor, look.floor, layers::kFloor, Vec2(2 * a.halfWidth, 2 * a.halfHeight));
+  f.tile = Vec2(2.0f);
+  // Wall strips just outside the playable area, lit face inward.
+  struct Wall {
+    const char* name;
+    Vec3 at;
+    float degrees, length;
+  };
+  const float t = a.wallThickness;
+  const Wall walls[] = {{"wall_top", Vec3(0, a.halfHeight + t / 2, 0), 180, 2 * a.halfWidth + 2 * t},
+                        {"wall_bottom", Vec3(0, -a.halfHeight - t / 2, 0), 0, 2 * a.halfWidth + 2 * t},
+                        {"wall_left", Vec3(-a.halfWidth - t / 2, 0, 0), -90, 2 * a.halfHeight},
+                        {"wall_right", Vec3(a.halfWidth + t / 2, 0, 0), 90, 2 * a.halfHeight}};
+  for (auto& wl : walls) {
+    auto& e = arena.addChild(wl.name);
+    e.transform().setLocalPosition(wl.at);
+    e.transform().setLocalRotation(eng::quatFromZDegrees(wl.degrees));
+    sprite(w, e, look.edge, layers::kWalls, Vec2(wl.length, t)).tile = Vec2(2.0f, t);
+  }
+  // The edge that pushes monsters back in.
+  auto& edge = arena.addChild("map");
+  auto& chain = edge.add<eng::EdgeCollider2D>();
+  chain.points = {Vec2(-a.halfWidth, -a.halfHeight), Vec2(a.halfWidth, -a.halfHeight),
+                  Vec2(a.halfWidth, a.halfHeight), Vec2(-a.halfWidth, a.halfHeight)};
+  chain.loop = true;
+  chain.layer = layers::wall(w);
+  edge.add<game::map>();
+}
+
+// ---------------------------------------------------------------- the hero
+
+eng::ControllerPtr heroBodyController() {
+  // Idle: a slow breath. Moving: a quick bounce with a lean. Both keep x scale free for facing.
+  auto idle = std::make_shared<eng::AnimationClip>("idle", true);
+  idle->tween("", AnimProperty::ScaleY, 1.0f, 1.04f, 0, 0.6f).tween("", AnimProperty::ScaleY, 1.04f, 1.0f, 0.6f, 0.6f);
+  auto run = std::make_shared<eng::AnimationClip>("run", true);
+  run->tween("", AnimProperty::PositionY, 0.0f, 0.12f, 0, 0.14f, eng::Ease::Out)
+      .tween("", AnimProperty::PositionY, 0.12f, 0.0f, 0.14f, 0.14f, eng::Ease::In)
+      .tween("", AnimProperty::RotationZ, -4.0f, 4.0f, 0, 0.28f);
+  auto c = std::make_shared<eng::AnimatorController>();
+  c->addBool("idle", true);
+  c->addState("idle", idle);
+  c->addState("run", run);
+  c->addTransition("idle", "run").ifFalse("idle").duration(0.08f);
+  c->addTransition("run", "idle").ifTrue("idle").duration(0.12f);
+  return c;
+}
+
+eng::Entity& buildHero(eng::World& w) {
+  const auto& t = tuning::hero;
+  auto& hero = w.create(game::names::kHero);
+  auto& rb = hero.add<eng::Rigidbody2D>();
+  rb.bodyType = eng::BodyType::Kinematic;
+  auto& col = hero.add<eng::CircleCollider2D>();
+  col.radius = t.colliderRadius;
+  col.layer = layers::hero(w);
+  auto& shadow = hero.addChild("shadow");
+  shadow.transform().setLocalPosition(Vec3(0, -0.6f, 0));
+  sprite(w, shadow, eng::keys::shadow, layers::kShadow).color = eng::Color{0, 0, 0, 0.5f};
+  auto& body = hero.addChild("body");
+  sprite(w, body, eng::keys::hero, layers::kHero);
+  body.add<eng::Animator>().controller = heroBodyController();
+  auto& back = hero.addChild("lifebar_back");
+  back.transform().setLocalPosition(Vec3(0, t.lifeBarY, 0));
+  sprite(w, back, eng::keys::barBack, layers::kHeroBar, Vec2(t.lifeBarWidth + 0.06f, t.lifeBarHeight + 0.06f));
+  auto& bar = hero.addChild("lifebar");
+  bar.transform().setLocalPosition(Vec3(0, t.lifeBarY, 0));
+  auto& fill = sprite(w, bar, eng::keys::barLife, layers::kHeroBar + 1, Vec2(t.lifeBarWidth, t.lifeBarHeight));
+  fill.material.setKind(eng::ShaderKind::Cull);
+  fill.material.setFloat("_cull", 1);
+  return hero;
+}
+
+// The hero's own component comes after the loadout's, so its start step runs second: the loadout resets the
+// upgrade levels and the hero then adds the profile's cooldown total, which lasts through the run.
+void addHeroBehaviour(eng::World& w, eng::Entity& hero) {
+  auto& p = hero.add<game::play>();
+  p.spine = *hero.child("body");
+  p.lm = *hero.child("lifebar");
+  p.md = w.assets().load<game::MyData>(game::records::kRunState);
+}
+
+// ---------------------------------------------------------------- camera and hit flash
+
+eng::ControllerPtr hitFlashController() {
+  const float s = tuning::effects.flashSeconds;
+  auto flash = std::make_shared<eng::AnimationClip>("flash", false);
+  flash->tween("", AnimProperty::ColorA, 0.0f, 0.85f, 0, s * 0.25f, eng::Ease::Out)
+      .tween("", AnimProperty::ColorA, 0.85f, 0.0f, s * 0.25f, s * 0.75f)
+      .event(s, "ainmmmend");
+  auto off = std::make_shared<eng::AnimationClip>("off", true);
+  off->curve(AnimProperty::ColorA, eng::AnimationCurve::constant(0, 1, 0.0f));
+  auto c = std::make_shared<eng::AnimatorController>();
+  c->addBool("New Bool", false);
+  c->addState("off", off);
+  c->addState("flash", flash);
+  c->addAnyStateTransition("flash").ifTrue("New Bool").toSelf(false);
+  c->addTransition("flash", "off").ifFalse("New Bool");
+  return c;
+}
+
+void buildCamera(eng::World& w, bool narrow) {
+  auto& cam = w.create("Main Camera");
+  cam.transform().setPosition(Vec3(0, 0, -10));
+  cam.add<eng::Camera>().orthographicSize = tuning::camera.orthographicSize;
+  if (narrow)
+    cam.add<game::Cameras1>();
+  else
+    cam.add<game::Cameras>();
+  // The red edges that flash when the hero is touched, fixed to the view.
+  auto& flash = cam.addChild(game::names::kHitFlash);
+  flash.transform().setLocalPosition(Vec3(0, 0, 10));
+  const float h = 2 * tuning::camera.orthographicSize;
+  auto& r = sprite(w, flash, eng::keys::hurt, layers::kOverlay, Vec2(h * 9 / 16, h));
+  r.color = eng::Color{1, 1, 1, 0};
+  flash.add<eng::Animator>().controller = hitFlashController();
+  flash.add<game::ainmtor>();
+}
+
+// ---------------------------------------------------------------- UI
+
+eng::Entity& uiChild(eng::Entity& parent, const char* name) {
+  auto& e = parent.addChild(name);
+  e.add<ui::Element>();
+  return e;
+}
+
+// The clock at the top, the monster count under it, and the joystick's touch area over the lower screen.
+eng::Entity& buildCanvas(eng::World& w, game::MyData* md) {
+  auto& canvas = w.create("Canvas");
+  canvas.add<ui::Canvas>();
+
+  auto& clock = uiChild(canvas, "clock");
+  clock.get<ui::Element>()->anchor(Vec2(0.5f, 1.0f), Vec2(0, -280), Vec2(300, 84));
+  auto& plate = clock.add<ui::Panel>();
+  (void)plate;
+  auto& label = uiChild(clock, "label");
+  label.get<ui::Element>()->stretch();
+  auto& text = label.add<ui::Text>();
+  text.fontSize = 64;
+  text.outline = 4;
+  text.text = "0:0";
+  auto& timer = label.add<game::Timee>();
+  timer.ttime = md;
+
+  auto& area = uiChild(canvas, "joystick");
+  area.get<ui::Element>()->stretch(0, 0, 0, 760);
+  auto& catcher = area.add<ui::Image>();
+  catcher.color = eng::Color{0, 0, 0, 0};  // invisible, but it takes the finger
+  auto& base = uiChild(area, "base");
+  base.get<ui::Element>()->anchor(Vec2(0.5f, 0.0f), Vec2(0, 360), Vec2(220, 220));
+  auto& baseImg = base.add<ui::Image>();
+  baseImg.sprite = w.assets().sprite(eng::keys::joystickBase);
+  baseImg.raycastTarget = false;
+  baseImg.color = eng::Color{1, 1, 1, 0.75f};
+  auto& knob = uiChild(base, "handle");
+  knob.get<ui::Element>()->anchor(Vec2(0.5f, 0.5f), Vec2(0), Vec2(110, 110));
+  auto& knobImg = knob.add<ui::Image>();
+  knobImg.sprite = w.assets().sprite(eng::keys::joystickKnob);
+  knobImg.raycastTarget = false;
+  auto& stick = area.add<game::YaoGan>();
+  stick.a = knob;
+  stick.c = base;
+  return canvas;
+}
+
+// ---------------------------------------------------------------- the skill loadout
+
+// It rides on the hero, so every skill object starts where the hero stands.
+void buildLoadout(eng::World& w, eng::Entity& hero, game::MyData* md) {
+  auto& e = w.create("skill", &hero);
+  auto& s = e.add<game::skilll>();
+  s.sklll = md;
+  auto& t = w.assets().templates();
+  game::skilll::Row* rows[7] = {&s.huo, &s.DD, &s.FB, &s.轮子, &s.光圈, &s.毒, &s.石};
+  for (int entry = 0; entry < 7; ++entry)
+    for (int level = 1; level <= 6; ++level) (*rows[entry])[level - 1] = t.ref(skillTemplatePath(entry, level));
+  s.N = t.ref(paths::kSkillPlaceholder);
+}
+
+// ---------------------------------------------------------------- spawners
+
+void addSpawner(eng::World& w, const char* name, const char* templatePath, float interval, eng::Entity& clock) {
+  auto& e = w.create(name);
+  auto& s = e.add<game::inst>();
+  s.g = w.assets().templates().ref(templatePath);
+  s.ass = clock;
+  s.times = interval;
+}
+
+// ---------------------------------------------------------------- the stage
+
+void buildStage(eng::World& w, const StageLook& look, bool narrow) {
+  auto* md = w.assets().load<game::MyData>(game::records::kRunState);
+  buildArena(w, look);
+  auto& hero = buildHero(w);
+  buildCamera(w, narrow);
+  buildLoadout(w, hero, md);
+  addHeroBehaviour(w, hero);
+  auto& canvas = buildCanvas(w, md);
+  hero.get<game::play>()->ss = *canvas.child("joystick");
+  buildExperienceUi(w, canvas, md);
+  w.create(game::names::kRegistry).add<game::guai_arr>();
+  eng::Entity& clock = *canvas.child("clock/label");
+  const auto& mix = tuning::spawners;
+  addSpawner(w, "spawner_slime", tuning::slime.path, mix.slime, clock);
+  addSpawner(w, "spawner_bat", tuning::bat.path, mix.bat, clock);
+  addSpawner(w, "spawner_skeleton", tuning::skeleton.path, mix.skeleton, clock);
+  addSpawner(w, "spawner_caster", tuning::caster.path, mix.caster, clock);
+  w.create("save").add<game::save>().a = w.assets().load<game::zb>(game::records::kProfile);
+}
+
+}  // namespace
+
+void registerStageScenes(eng::World& world) {
+  world.scenes().add("stage1", [](eng::World& w) { buildStage(w, {eng::keys::floorMeadow, eng::keys::edgeMeadow}, false); });
+}
+
+}  // namespace content

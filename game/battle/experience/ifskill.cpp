@@ -1,0 +1,31 @@
+#include "game/battle/experience/ifskill.h"
+
+#include "engine/scene/world.h"
+#include "game/battle/experience/card_words.h"
+#include "game/battle/shown_text.h"
+#include "game/battle/skills/skilll.h"
+#include "game/data/MyData.h"
+
+namespace game {
+
+void ifskill::update() {
+  // Unscaled: the counter runs while the game is paused.
+  time += world().time().fixedUnscaledDeltaTime();
+  if (time > kAutoPickAfter) {
+    aaaaaaaaa();
+    time = 0;
+  }
+}
+
+void ifskill::pick(const eng::Ref<eng::Entity>& card) {
+  time = 0;
+  world().time().timeScale = 1;
+  entity().setActive(false);
+  int entry = entryOfCardWord(getShownText(card.get()));
+  if (m && entry >= 0 && entry < int(m->cccc.size())) m->cccc[entry].lv += 1;
+  if (eng::Entity* loadout = world().find("skill"))
+    if (auto* s = loadout->get<skilll>()) s->ffaa();
+  if (m) recomputeMaxed(*m);
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+// Every part skill objects are assembled from: emitters, aimers, movers and the chain-lightning beams.
+#include "game/battle/skills/ShanDian.h"
+#include "game/battle/skills/Shandian1.h"
+#include "game/battle/skills/Shandian2.h"
+#include "game/battle/skills/du.h"
+#include "game/battle/skills/ffire_skill.h"
+#include "game/battle/skills/fire.h"
+#include "game/battle/skills/jianqi.h"
+#include "game/battle/skills/jianyu.h"
+#include "game/battle/skills/jig.h"
+#include "game/battle/skills/jig1.h"
+#include "game/battle/skills/lookat2d.h"
+#include "game/battle/skills/skill_common.h"
+#include "game/battle/skills/skillsize.h"
+#include "game/battle/skills/xfff.h"

@@ -1,0 +1,57 @@
+#include "game/battle/spawning/guai_arr.h"
+
+#include <algorithm>
+
+#include "engine/scene/world.h"
+#include "game/battle/paths.h"
+
+namespace game {
+
+eng::Transform* guai_arr::ssccz() {
+  tr = entity();
+  eng::Entity* hero = world().find(names::kHero);
+  world().findWithTag(names::kMonsterTag, found_);
+
+  // Farthest first; equal distances keep the tag search's order, as a stable exchange sort would.
+  eng::Vec3 from = hero ? hero->transform().position() : eng::Vec3(0.0f);
+  byDistance_.clear();
+  for (eng::Entity* m : found_) byDistance_.emplace_back(glm::distance(m->transform().position(), from), m);
+  std::stable_sort(byDistance_.begin(), byDistance_.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  s.resize(byDistance_.size());
+  for (std::size_t i = 0; i < byDistance_.size(); ++i) s[i] = byDistance_[i].second;
+  if (s.empty()) return &transform();
+
+  // num and start outside the list have no meaning of their own: clamp to the nearest sensible entry.
+  int n = int(s.size());
+  int k = std::clamp(int(num), 1, n);
+  eng::Entity* target = s[n - k].get();
+  aaa = target;
+  tr = target;
+
+  eng::Entity* source = hero;
+  if (start >= 0 && start < n) {
+    source = s[start].get();
+    transform().setPosition(source->transform().position());
+  } else if (hero) {
+    transform().setPosition(hero->transform().position() + eng::Vec3(0, 0.4f, 0));
+  }
+  eng::Vec3 targetPos = target->transform().position();
+  transform().lookAt(targetPos, eng::Vec3(1, 0, 0));
+  eng::Vec3 sourcePos = source ? source->transform().position() : transform().position();
+  transform().setLocalScale(eng::Vec3(1, 1, glm::distance(sourcePos, targetPos)));
+  return &target->transform();
+}
+
+guai_arr* findRegistry(eng::World& world) {
+  eng::Entity* e = world.find(names::kRegistry);
+  return e ? e->get<guai_arr>() : nullptr;
+}
+
+eng::Entity* guai_arr::nearest(int k) const {
+  int n = int(s.size());
+  if (k < 1 || k > n) return nullptr;
+  return s[n - k].get();
+}
+
+}  // namespace game

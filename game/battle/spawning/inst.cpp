@@ -1,0 +1,79 @@
+#include "game/battle/spawning/inst.h"
+
+#include <algorithm>
+
+#include "engine/scene/world.h"
+#include "game/battle/stage/Timee.h"
+#include "game/battle/spawning/guai_arr.h"
+#include "game/battle/paths.h"
+
+namespace game {
+
+void inst::start() {
+  const float t = times;
+  times1 = t;
+  times2 = 0.8f * t;
+  times3 = 0.7f * t;
+  times4 = 0.5f * t;
+  times5 = 0.4f * t;
+  times6 = 0.3f * t;
+  times7 = 0.2f * t;
+  times8 = 0.2f * t;
+  times9 = 0.1f * t;
+}
+
+void inst::update() {
+  int c = 0;
+  if (ass)
+    if (auto* clock = ass->get<Timee>()) c = clock->c;
+  const float bands[] = {times1, times2, times3, times4, times5, times6, times7, times8, times9};
+  if (c >= 10)
+    times = times9;
+  else if (c >= 2)
+    times = bands[c - 2];
+
+  time += world().time().deltaTime;
+  eng::Entity* hero = world().find(names::kHero);
+  float heroX = hero ? hero->transform().position().x : 0.0f;
+
+  // Drawn every frame, whether or not a monster comes.
+  auto& rng = world().random();
+  int side = rng.range(0, 4);
+  int offset = rng.range(-8, 8);
+  int height = rng.range(9, -10);  // reversed bounds: -9 to 9
+
+  eng::Entity* registry = world().find(names::kRegistry);
+  auto* arr = registry ? registry->get<game::guai_arr>() : nullptr;
+  guai_arr = arr ? static_cast<std::int32_t>(arr->s.size()) : 0;
+  if (guai_arr >= kCap || !(time > times)) return;
+
+  float x = 0, y = 0;
+  switch (side) {
+    case 0: x = std::clamp(heroX + offset, -18.0f, 18.0f); y = 9; break;
+    case 1: x = std::clamp(heroX + offset, -18.0f, 18.0f); y = -10; break;
+    case 2: x = std::min(heroX + 8, 18.0f); y = float(height); break;
+    default: x = std::max(heroX - 8, -18.0f); y = float(height); break;
+  }
+  if (g) world().instantiate(g, eng::Vec3(x, y, 0), eng::identityQuat());
+  time = 0;
+}
+
+void inss::update() {
+  time += world().time().deltaTime;
+  if (times < time) {
+    time = 0;
+    if (g) world().instantiate(g, transform().position(), transform().rotation());
+  }
+}
+
+void chusheng::update() {
+  time += world().time().deltaTime;
+  int k = world().random().range(-1, 1);  // -1 or 0
+  if (time + k > 时间) {
+    for (int i = 0; i <= 数量; ++i)
+      if (tx) world().instantiate(tx, transform().position(), eng::identityQuat());
+    time = 0;
+  }
+}
+
+}  // namespace game
