@@ -9,6 +9,7 @@
 #include "app/options.h"
 #include "engine/ui/ui_system.h"
 #include "game/tools/autoplay.h"
+#include "game/tools/debug_console.h"
 #include "game/tools/run_stats.h"
 #include "content/content.h"
 #include "engine/assets/scenes.h"
@@ -152,6 +153,7 @@ int main(int argc, char** argv) {
 
   world.service<eng::RenderService>();  // created first, so its render phase runs before any later service's
   world.service<game::RunStats>();
+  if (o.debug) world.service<game::DebugConsole>();
   if (o.autoplay) {
     eng::ui::ui(world);  // the UI takes the bot's events: it must exist before the bot posts any
     world.service<game::AutoplayBot>();

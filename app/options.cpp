@@ -31,6 +31,7 @@ const char* usage() {
          "  --screenshot F.png draw the last frame (--frames N, else the first) offscreen into F.png;\n"
          "                     needs no display\n"
          "  --software         draw with SDL's software renderer even when a hardware one exists\n"
+         "  --debug            show the debug console (frame rate, log, system pages) on every scene\n"
          "  --help             show this text\n";
 }
 
@@ -76,6 +77,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       r.options.screenshot = v;
     } else if (a == "--software") {
       r.options.software = true;
+    } else if (a == "--debug") {
+      r.options.debug = true;
     } else {
       return fail("unknown option \"" + a + "\"");
     }

@@ -15,6 +15,7 @@ struct Options {
   std::optional<std::string> dataDir;
   std::optional<std::string> screenshot;  // PNG written from the last frame, drawn offscreen
   bool software = false;                  // the software renderer even when a hardware one exists
+  bool debug = false;                     // the debug console on every scene
   bool help = false;
 };
 

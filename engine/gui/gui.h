@@ -24,6 +24,18 @@ struct Rect {
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// A borrowed callable taking a row index: no copy and no allocation (it must not outlive the call).
+class RowFn {
+ public:
+  template <class F>
+  RowFn(F& f) : ctx_(&f), call_([](void* c, int i) { (*static_cast<F*>(c))(i); }) {}  // NOLINT: implicit on purpose
+  void operator()(int i) const { call_(ctx_, i); }
+
+ private:
+  void* ctx_;
+  void (*call_)(void*, int);
+};
+
 // The calls available to onGUI. Every begin has its end, in the same pass.
 class Gui {
  public:
@@ -48,6 +60,10 @@ class Gui {
   // A scrolling region `height` tall (0: the rest of the window); returns the scroll position after this pass.
   virtual Vec2 beginScrollView(Vec2 scroll, float height = 0, bool box = true) = 0;
   virtual void endScrollView() = 0;
+  // Inside a scroll view: a list of `count` rows, each one row of items `rowHeight` tall (0: the height of a
+  // row of toggles). Calls row(i) only for the rows in view, in order; the space of the others is kept, so
+  // the scroll bar is right and a list of ten thousand costs what a screenful costs.
+  virtual void clippedRows(int count, float rowHeight, RowFn row) = 0;
   // Pushes the rest of a row to its far end, where the backend can.
   virtual void flexibleSpace() = 0;
   // The colour of the text of everything drawn after this call (white at the start of each pass).
@@ -94,11 +110,18 @@ class NullGui final : public GuiBackend {
   void endRow() override { add(Item::EndRow, ""); }
   void beginBox() override { add(Item::BeginBox, ""); }
   void endBox() override { add(Item::EndBox, ""); }
-  Vec2 beginScrollView(Vec2 scroll, float, bool) override {
+  Vec2 beginScrollView(Vec2 scroll, float height, bool) override {
     add(Item::BeginScroll, "");
+    views_.push_back({scroll.y, height});
     return scroll;
   }
-  void endScrollView() override { add(Item::EndScroll, ""); }
+  void endScrollView() override {
+    add(Item::EndScroll, "");
+    if (!views_.empty()) views_.pop_back();
+  }
+  // Rows of kRowHeight: those that the current scroll view's height shows from its scroll position.
+  static constexpr float kRowHeight = 30.0f;
+  void clippedRows(int count, float rowHeight, RowFn row) override;
   void flexibleSpace() override {}
   void setContentColor(Color c) override { color_ = c; }
 
@@ -115,6 +138,10 @@ class NullGui final : public GuiBackend {
   std::vector<std::string> presses_;
   std::vector<std::pair<int, Vec2>> drags_;
   std::vector<Rect> windows_;  // drawn in the last pass
+  struct View {
+    float scrollY, height;
+  };
+  std::vector<View> views_;  // the open scroll views
   Color color_;
   int currentWindow_ = -1;
   Rect* currentRect_ = nullptr;

@@ -272,6 +272,13 @@ class ImGuiBackend final : public GuiBackend {
     ImGui::EndChild();
   }
 
+  void clippedRows(int count, float rowHeight, RowFn row) override {
+    ImGuiListClipper clipper;
+    clipper.Begin(count, rowHeight > 0 ? rowHeight : ImGui::GetFrameHeightWithSpacing());
+    while (clipper.Step())
+      for (int i = clipper.DisplayStart; i < clipper.DisplayEnd; ++i) row(i);
+  }
+
   void flexibleSpace() override {}
   void setContentColor(Color c) override { color_ = c; }
 

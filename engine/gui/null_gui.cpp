@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "engine/gui/gui.h"
 
@@ -18,6 +19,7 @@ bool NullGui::takePress(std::string_view label) {
 
 void NullGui::newFrame(float) {
   items_.clear();
+  views_.clear();
   windows_.clear();
   color_ = Color{};
 }
@@ -59,6 +61,16 @@ bool NullGui::toggle(bool on, std::string_view label) {
 }
 
 void NullGui::label(std::string_view text) { add(Item::Label, text); }
+
+void NullGui::clippedRows(int count, float rowHeight, RowFn row) {
+  float h = rowHeight > 0 ? rowHeight : kRowHeight;
+  int first = 0, last = count;
+  if (!views_.empty() && views_.back().height > 0) {
+    first = std::clamp(static_cast<int>(views_.back().scrollY / h), 0, std::max(count - 1, 0));
+    last = std::min(count, first + static_cast<int>(std::ceil(views_.back().height / h)) + 1);
+  }
+  for (int i = first; i < last; ++i) row(i);
+}
 
 std::vector<std::string> NullGui::labels() const {
   std::vector<std::string> out;

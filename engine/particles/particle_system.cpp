@@ -285,6 +285,13 @@ void ParticleSystem::spawn(int count, float bornAgo, const Frame& f) {
   if (!f.valid) return;
   auto& ps = rt_.particles;
   Random& r = rt_.random;
+  // A lower graphics quality thins the particles that only decorate; those that hit things always come.
+  if (!collision.enabled && rt_.service && rt_.service->decorativeFraction() < 1.0f) {
+    float keep = rt_.service->decorativeFraction();
+    int kept = 0;
+    for (int k = 0; k < count; ++k) kept += r.value() < keep ? 1 : 0;
+    count = kept;
+  }
   std::size_t cap = static_cast<std::size_t>(std::clamp(main.maxParticles, 0, kMaxParticles));
   bornAgo = std::max(bornAgo, 0.0f);
   for (int k = 0; k < count && ps.size() < cap; ++k) {

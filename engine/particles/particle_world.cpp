@@ -6,6 +6,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics_world.h"
+#include "engine/platform/quality.h"
 #include "engine/scene/world.h"
 
 namespace eng {
@@ -70,6 +71,8 @@ void ParticleWorld::compact() {
 
 void ParticleWorld::particles(World&, float dt) {
   hits_.clear();
+  const auto* quality = world_.findService<platform::Quality>();
+  decorative_ = quality ? quality->level().decorativeParticles : 1.0f;
   if (dt <= 0.0f) return;
   compact();
   for (ParticleSystem* s : systems_)

@@ -31,6 +31,8 @@ class ParticleWorld final : public Service {
   std::size_t lastFrameHits() const { return hits_.size(); }
 
   void particles(World& world, float dt) override;
+  // The share of decorative particles the current graphics quality draws (1 without a quality setting).
+  float decorativeFraction() const { return decorative_; }
 
   // Called by ParticleSystem.
   void add(ParticleSystem& s);
@@ -47,6 +49,7 @@ class ParticleWorld final : public Service {
   void compact();
 
   World& world_;
+  float decorative_ = 1.0f;
   std::vector<ParticleSystem*> systems_;  // in the order they started; null where one left
   bool holes_ = false;
   std::vector<ShapeProxy> shapes_;

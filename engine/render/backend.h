@@ -3,6 +3,7 @@
 // into a window or an offscreen surface; NullBackend draws nothing and counts what it was asked to draw.
 #include "engine/core/color.h"
 #include "engine/core/math.h"
+#include "engine/platform/system_info.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen_draw.h"
@@ -34,6 +35,13 @@ class RenderBackend {
   // Sends everything queued to the device: the render service calls it before each overlay pass, so a pass
   // that draws straight to SDL (the GUI) lands on top of what came before.
   virtual void flush() {}
+  // Gives back cached drawing resources that nothing uses now (they are made again when next drawn);
+  // returns the bytes freed.
+  virtual std::size_t releaseUnused() { return 0; }
+  // The drawing device as the platform reports it; left as it is (n/a) where there is none.
+  virtual void describe(platform::GraphicsInfo&) const {}
+  // The platform window drawn into (an SDL_Window), or null: for the screen's figures and full screen.
+  virtual void* nativeWindow() const { return nullptr; }
   virtual void endFrame() = 0;
 };
 

@@ -1,4 +1,5 @@
 #include "engine/render/render_service.h"
+#include "engine/platform/quality.h"
 
 #include <algorithm>
 
@@ -52,7 +53,8 @@ void RenderService::render(World&) {
   lastRenderers_ = 0;
   if (camera) {
     drawWorld(*camera);
-    if (postEffects) runEffects(*camera);
+    const auto* quality = world_.findService<platform::Quality>();
+    if (postEffects && (!quality || quality->level().postEffects)) runEffects(*camera);
   }
   // A pass may add or remove passes; run over a snapshot of the tokens so that is safe.
   std::vector<int> tokens;

@@ -83,6 +83,25 @@ void SdlBackend::flush() { draw_->flush(); }
 
 void SdlBackend::endFrame() { draw_->endFrame(); }
 
+std::size_t SdlBackend::releaseUnused() { return draw_->releaseUnused(); }
+
+void SdlBackend::describe(platform::GraphicsInfo& out) const {
+  SDL_RendererInfo info{};
+  if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name) out.device = info.name;
+  if (const char* driver = SDL_GetCurrentVideoDriver(); driver && window_) out.api = driver;
+  else if (surface_) out.api = "offscreen surface";
+  // The GL strings exist only where the renderer made a GL context and it is current.
+  if (SDL_GL_GetCurrentContext()) {
+    using GetString = const unsigned char* (*)(unsigned);
+    auto glGetString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kVendor = 0x1F00, kRenderer = 0x1F01;  // GL_VENDOR, GL_RENDERER
+    if (glGetString) {
+      if (const unsigned char* v = glGetString(kVendor)) out.vendor = reinterpret_cast<const char*>(v);
+      if (const unsigned char* r = glGetString(kRenderer)) out.glRenderer = reinterpret_cast<const char*>(r);
+    }
+  }
+}
+
 void SdlBackend::prewarmArt() { draw_->prewarm(); }
 
 SDL_Surface* SdlBackend::readPixels() const {

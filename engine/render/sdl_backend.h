@@ -37,6 +37,9 @@ class SdlBackend final : public RenderBackend {
   ScreenDraw& screen() override;
   void flush() override;
   void endFrame() override;
+  std::size_t releaseUnused() override;
+  void describe(platform::GraphicsInfo& out) const override;
+  void* nativeWindow() const override { return window_; }
 
   // The current frame's pixels as an RGBA surface (caller frees), before present(). Null on failure.
   SDL_Surface* readPixels() const;

@@ -57,6 +57,18 @@ SdlDraw::~SdlDraw() {
         if (x) SDL_DestroyTexture(x);
 }
 
+std::size_t SdlDraw::releaseUnused() {
+  std::size_t freed = text_.releaseUnused();
+  for (auto& [k, t] : turned_) {
+    freed += static_cast<std::size_t>(t.size.x) * static_cast<std::size_t>(t.size.y) * 4;
+    SDL_DestroyTexture(t.tex);
+  }
+  turned_.clear();
+  for (auto& [k, img] : levelImages_) freed += img.px.size() * sizeof(img.px[0]);
+  levelImages_.clear();
+  return freed;
+}
+
 // ---------------------------------------------------------------- textures
 
 SdlDraw::Texture SdlDraw::make(std::string key, const art::Image& base, const art::ArtInfo& info) {

@@ -57,6 +57,10 @@ class SdlDraw final : public RenderContext, public ScreenDraw {
   void pushClip(const ScreenRect& rect) override;
   void popClip() override;
 
+  // Drops what can be made again on use: text lines not drawn lately, the turned copies of sprites and their
+  // sources. Returns the bytes freed (textures counted at 4 bytes a texel).
+  std::size_t releaseUnused();
+
   // Counters of the current frame, for benchmarks.
   int quadsThisFrame() const { return quads_; }
 

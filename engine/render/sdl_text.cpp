@@ -120,6 +120,29 @@ void SdlText::endFrame() {
   if (frame_ % 30 == 0 || lines_.size() > kSoftLimit) evict();
 }
 
+namespace {
+std::size_t textureBytes(SDL_Texture* t) {
+  int w = 0, h = 0;
+  if (!t || SDL_QueryTexture(t, nullptr, nullptr, &w, &h) != 0) return 0;
+  return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+}
+}  // namespace
+
+std::size_t SdlText::releaseUnused() {
+  std::size_t freed = 0;
+  for (auto it = lines_.begin(); it != lines_.end();) {
+    if (it->second.lastUsed + 1 < frame_) {
+      freed += textureBytes(it->second.line.fill) + textureBytes(it->second.line.rim);
+      SDL_DestroyTexture(it->second.line.fill);
+      if (it->second.line.rim) SDL_DestroyTexture(it->second.line.rim);
+      it = lines_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  return freed;
+}
+
 void SdlText::evict() {
   for (auto it = lines_.begin(); it != lines_.end();) {
     if (frame_ - it->second.lastUsed > kUnusedFrames || (lines_.size() > kSoftLimit && it->second.lastUsed + 1 < frame_)) {

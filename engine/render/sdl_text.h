@@ -41,6 +41,8 @@ class SdlText {
   // Called once a frame: strings not drawn for a while give their textures back.
   void endFrame();
   std::size_t cachedLines() const { return lines_.size(); }
+  // Gives back the textures of every string not drawn in this frame or the last; returns the bytes freed.
+  std::size_t releaseUnused();
 
  private:
   struct Key {

@@ -17,6 +17,9 @@ class Canvas final : public ComponentOf<Canvas> {
   bool overrideSorting = false;
   // Off: the canvas is drawn but the pointer passes through it.
   bool receivesPointer = true;
+  // Editor-style flags kept with the canvas; 8 marks one that tools must not edit (no editor reads them yet).
+  int hideFlags = 0;
+  static constexpr int kNotEditable = 8;
 
   // A root canvas draws on its own; a nested one without the override is drawn by its parent.
   bool isRoot() const;

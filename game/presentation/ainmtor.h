@@ -2,7 +2,6 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
-#include "engine/scene/ref.h"
 
 namespace game {
 
@@ -14,12 +13,6 @@ struct ainmtor : eng::ComponentOf<ainmtor> {
     ainmmmend();
     return true;
   }
-};
-
-// Sets its label to the number of monsters the registry on `a` found last.
-struct guan_num : eng::ComponentOf<guan_num> {
-  eng::Ref<eng::Entity> a;
-  void update() override;
 };
 
 }  // namespace game

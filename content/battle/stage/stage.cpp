@@ -26,7 +26,9 @@
 #include "game/battle/skills/skilll.h"
 #include "game/data/MyData.h"
 #include "game/data/save.h"
+#include "game/presentation/P2_7_3.h"
 #include "game/presentation/ainmtor.h"
+#include "game/presentation/guan_num.h"
 
 namespace content {
 namespace {
@@ -46,10 +48,21 @@ eng::SpriteRenderer& sprite(eng::World& w, eng::Entity& e, const char* key, int 
 
 // ---------------------------------------------------------------- the arena
 
+// The screen grade passes the whole picture through a vignette and a colour tint; each stage sets its own.
+struct ScreenGrade {
+  float vignette = 0.35f;
+  eng::Color tint{1, 1, 1, 1};
+  eng::Color lift{0, 0, 0, 0};
+};
+
 struct StageLook {
   const char* floor;
   const char* edge;
+  ScreenGrade grade{};
 };
+
+// The meadow: a touch of warm light and soft dark corners.
+constexpr ScreenGrade kMeadowGrade{0.32f, eng::Color{1.0f, 0.97f, 0.9f, 1}, eng::Color{0.05f, 0.03f, 0.0f, 0.06f}};
 
 void buildArena(eng::World& w, const StageLook& look) {
   const auto& a = tuning::arena;
@@ -156,10 +169,15 @@ eng::ControllerPtr hitFlashController() {
   return c;
 }
 
-void buildCamera(eng::World& w, bool narrow) {
+void buildCamera(eng::World& w, const StageLook& look, bool narrow) {
   auto& cam = w.create("Main Camera");
   cam.transform().setPosition(Vec3(0, 0, -10));
   cam.add<eng::Camera>().orthographicSize = tuning::camera.orthographicSize;
+  auto& grade = cam.add<game::P2_7_3>().Mat;
+  grade.setKind(eng::ShaderKind::ScreenEffect);
+  grade.setFloat(eng::screen_effect::kVignette, look.grade.vignette);
+  grade.setColor(eng::screen_effect::kTint, look.grade.tint);
+  grade.setColor(eng::screen_effect::kLift, look.grade.lift);
   if (narrow)
     cam.add<game::Cameras1>();
   else
@@ -251,7 +269,7 @@ void buildStage(eng::World& w, const StageLook& look, bool narrow) {
   auto* md = w.assets().load<game::MyData>(game::records::kRunState);
   buildArena(w, look);
   auto& hero = buildHero(w);
-  buildCamera(w, narrow);
+  buildCamera(w, look, narrow);
   buildLoadout(w, hero, md);
   addHeroBehaviour(w, hero);
   auto& canvas = buildCanvas(w, md);
@@ -270,7 +288,7 @@ void buildStage(eng::World& w, const StageLook& look, bool narrow) {
 }  // namespace
 
 void registerStageScenes(eng::World& world) {
-  world.scenes().add("stage1", [](eng::World& w) { buildStage(w, {eng::keys::floorMeadow, eng::keys::edgeMeadow}, false); });
+  world.scenes().add("stage1", [](eng::World& w) { buildStage(w, {eng::keys::floorMeadow, eng::keys::edgeMeadow, kMeadowGrade}, false); });
 }
 
 }  // namespace content
