@@ -5,11 +5,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "content/art/art.h"
+#include "content/art/sprite_keys.h"
 #include "engine/render/art.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sdl_backend.h"
 #include "engine/render/sdl_draw.h"
-#include "engine/render/sprite_keys.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 
@@ -38,6 +39,7 @@ struct Scene {
   bool freshLabels = false;
 
   explicit Scene(int sprites = 300, int texts = 150, int particles = 3000) {
+    content::art::registerArt();
     world.log().setEcho(false);
     std::string why;
     backend = eng::SdlBackend::offscreen(1080, 1920, world.log(), &why);
@@ -46,12 +48,12 @@ struct Scene {
     world.setRenderEnabled(true);
     world.create("camera").add<eng::Camera>().orthographicSize = 8;
     auto& floor = world.create("floor").add<eng::SpriteRenderer>();
-    floor.sprite = world.assets().sprite(eng::keys::floorLava);
+    floor.sprite = world.assets().sprite(content::keys::floorLava);
     floor.size = {9, 16};
     floor.tile = {2, 2};
     floor.sortingOrder = -100;
-    const char* kinds[] = {eng::keys::slime, eng::keys::bat, eng::keys::skeleton, eng::keys::elite,
-                           eng::keys::caster, eng::keys::gemSmall, eng::keys::hero};
+    const char* kinds[] = {content::keys::slime, content::keys::bat, content::keys::skeleton, content::keys::elite,
+                           content::keys::caster, content::keys::gemSmall, content::keys::hero};
     for (int i = 0; i < sprites; ++i) {
       auto& e = world.create("s");
       e.transform().setPosition({(i % 17) * 0.53f - 4.2f, (i / 17) * 0.9f - 7.6f, 0});
@@ -64,7 +66,7 @@ struct Scene {
       }
     }
     auto& p = world.create("particles").add<Particles>();
-    p.spark = world.assets().sprite(eng::keys::spark);
+    p.spark = world.assets().sprite(content::keys::spark);
     p.count = particles;
     p.spin = std::getenv("NOSPIN") == nullptr;
     for (int i = 0; i < texts; ++i) labels.push_back(std::to_string(100 + i * 7));
@@ -107,6 +109,7 @@ BENCHMARK(BM_RenderFrameFreshLabels)->Unit(benchmark::kMillisecond);
 
 // What start-up pays once: painting every generated sprite on the CPU.
 void BM_PaintAllArt(benchmark::State& state) {
+  content::art::registerArt();
   std::vector<std::string> keys = eng::art::keys();
   for (auto _ : state)
     for (auto& k : keys) benchmark::DoNotOptimize(eng::art::paint(k));

@@ -1,12 +1,17 @@
 #include "content/content.h"
 
+#include "content/art/art.h"
 #include "content/battle/battle_content.h"
 #include "content/parts.h"
+#include "content/sounds/sounds.h"
 
 namespace content {
 
 void registerAll(eng::World& world) {
-  // Records and templates before scenes; the first scene registered opens the game.
+  // The drawings and sounds first (they are process-wide, so a second World adds nothing), then records and
+  // templates before scenes; the first scene registered opens the game.
+  art::registerArt();
+  sounds::registerSounds();
   registerRecords(world);
   registerMonsterTemplates(world);
   registerSkillTemplates(world);

@@ -5,7 +5,7 @@
 #include "content/battle/battle_content.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/assets.h"
-#include "engine/render/sprite_keys.h"
+#include "content/art/sprite_keys.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 
@@ -33,7 +33,7 @@ void pulse(eng::Entity& e, float from, float to, float seconds) {
 void buildWeaponLook(eng::World& w, eng::Entity& root, int quality) {
   root.transform().setLocalPosition(eng::Vec3(0.32f, 0.05f, 0));
   auto& r = root.add<eng::SpriteRenderer>();
-  r.sprite = w.assets().sprite(eng::keys::glow);
+  r.sprite = w.assets().sprite(keys::glow);
   r.size = eng::Vec2(0.45f + 0.08f * float(quality));
   r.color = Color::hex(kQualityColour[quality], 0.8f);
   r.sortingOrder = layers::kHero + 1;
@@ -45,7 +45,7 @@ void buildWeaponLook(eng::World& w, eng::Entity& root, int quality) {
 void buildClothesLook(eng::World& w, eng::Entity& root, int quality) {
   root.transform().setLocalPosition(eng::Vec3(0, -0.55f, 0));
   auto& r = root.add<eng::SpriteRenderer>();
-  r.sprite = w.assets().sprite(eng::keys::shockRing);
+  r.sprite = w.assets().sprite(keys::shockRing);
   r.size = eng::Vec2(1.1f + 0.1f * float(quality), 0.45f + 0.04f * float(quality));
   r.color = Color::hex(kQualityColour[quality], 0.7f);
   r.sortingOrder = layers::kShadow + 1;
@@ -59,7 +59,7 @@ void registerLookTemplates(eng::World& world) {
   auto& t = world.assets().templates();
   eng::World* w = &world;
   for (int q = 0; q < 4; ++q) {
-    std::string word = eng::keys::qualityNames[q];
+    std::string word = keys::qualityNames[q];
     t.add("looks/weapon_" + word, [w, q](eng::Entity& e) { buildWeaponLook(*w, e, q); });
     t.add("looks/clothes_" + word, [w, q](eng::Entity& e) { buildClothesLook(*w, e, q); });
   }

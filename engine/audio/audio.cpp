@@ -39,6 +39,12 @@ void AudioSystem::loadClips() {
 const Clip* AudioSystem::clip(std::string_view key) {
   auto it = clips_.find(std::string(key));
   if (it != clips_.end()) return &it->second;
+  // A clip registered after this service was made is synthesised on first use.
+  if (std::find(clipKeys().begin(), clipKeys().end(), key) != clipKeys().end()) {
+    it = clips_.insert_or_assign(std::string(key), synthesize(key, backend_->sampleRate())).first;
+    backend_->load(it->second);
+    return &it->second;
+  }
   if (std::find(unknownLogged_.begin(), unknownLogged_.end(), key) == unknownLogged_.end()) {
     unknownLogged_.emplace_back(key);
     world_.log().error("AUDIO: no clip named \"" + std::string(key) + "\"");

@@ -1,7 +1,7 @@
 #pragma once
-// The World's sound: the clips made at start-up and a small number of voices playing them. Without a sound
-// device the game is silent, never broken: the service falls back to SDL's dummy driver, then to a backend
-// that plays nothing.
+// The World's sound: the clips registered with the synthesiser, made once, and a small number of voices
+// playing them. Without a sound device the game is silent, never broken: the service falls back to SDL's
+// dummy driver, then to a backend that plays nothing.
 #include <cstdint>
 #include <memory>
 #include <string>

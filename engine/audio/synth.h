@@ -1,5 +1,9 @@
 #pragma once
-// The game's sounds, made at start-up from oscillators and envelopes: no sound files ship with the game.
+// The synthesiser: oscillators, noise and envelopes written into a buffer, and the catalogue of clips made
+// with them. The engine makes no sound of its own: the game registers a maker for each clip key at start-up
+// and the audio service synthesises every registered clip once, at the backend's sample rate.
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +20,46 @@ struct Clip {
   float seconds() const { return rate > 0 ? float(samples.size()) / rate : 0.0f; }
 };
 
-// The keys of every clip the synthesiser knows, in a fixed order.
+enum class Wave { Sine, Triangle, Square, Saw };
+
+// One sample of a wave at phase 0..1 (turns).
+float wave(Wave w, float phase);
+// The pitch `semitones` above (or below) A4 = 440 Hz.
+float noteHz(int semitonesFromA4);
+
+// Semitones from A4 of some notes.
+inline constexpr int C4 = -9, D4 = -7, E4 = -5, F4 = -4, G4 = -2, A4 = 0, B4 = 2, C5 = 3, D5 = 5, E5 = 7, F5 = 8,
+                     G5 = 10, A5 = 12, C6 = 15;
+
+// Writes sounds into a buffer; with wrap, sounds running past the end continue at its start (a seamless loop).
+class Mixer {
+ public:
+  Mixer(int rate, float seconds, bool wrap);
+
+  // A tone gliding from hz0 to hz1, with a short attack and an exponential decay to silence at the end.
+  void tone(float at, float dur, float hz0, float hz1, Wave w, float amp, float attack = 0.005f, float decay = 4.0f);
+  // Noise through a one-pole low-pass (brightness 0..1), decaying.
+  void noise(float at, float dur, float amp, float brightness, float decay, std::uint32_t seed);
+  // Scaled so that the loudest sample reaches kPeak, leaving room for several sounds at once.
+  std::vector<float> finish();
+
+  static constexpr float kPeak = 0.8f;
+
+ private:
+  void add(float at, int i, float v);
+  int rate_;
+  bool wrap_;
+  std::vector<float> out_;
+};
+
+// A clip of `seconds` written by `score`.
+Clip makeClip(std::string_view key, int rate, float seconds, bool loops, const std::function<void(Mixer&)>& score);
+
+// ---- the clip catalogue (process-wide)
+using ClipMaker = std::function<Clip(int rate)>;
+// Adds (or replaces) the maker of a clip key.
+void registerClip(std::string key, ClipMaker make);
+// The keys of every registered clip, in the order they were registered.
 const std::vector<std::string>& clipKeys();
 // The clip for key at that sample rate; empty samples for an unknown key.
 Clip synthesize(std::string_view key, int rate);

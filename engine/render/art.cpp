@@ -22,22 +22,10 @@ void Catalog::addSliced(std::string key, int width, int height, int slice, std::
   entries_[std::move(key)] = std::move(e);
 }
 
-namespace {
-const Catalog& catalog() {
-  static const Catalog c = [] {
-    Catalog made;
-    addCharacters(made);
-    addBosses(made);
-    addEffects(made);
-    addIcons(made);
-    addItems(made);
-    addInterface(made);
-    addFloors(made);
-    return made;
-  }();
+Catalog& catalog() {
+  static Catalog c;
   return c;
 }
-}  // namespace
 
 const ArtInfo* find(std::string_view key) {
   auto& all = catalog().entries();

@@ -1,6 +1,6 @@
 #pragma once
-// The generated art: every sprite key (sprite_keys.h) names a drawing made by code. The backend paints each
-// key once, at start-up or on first use, and keeps it as a texture.
+// The generated art: every sprite key names a drawing made by code and registered with the art catalogue
+// (art_catalog.h). The backend paints each key once, at start-up or on first use, and keeps it as a texture.
 #include <string>
 #include <string_view>
 #include <vector>

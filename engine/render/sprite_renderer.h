@@ -10,7 +10,7 @@ namespace eng {
 // "_int" (hit flash), Additive adds light.
 struct SpriteRenderer : RendererOf<SpriteRenderer> {
   SpriteRef sprite = nullptr;
-  // World units; zero takes the sprite's natural size from the generated art (sprite_keys.h).
+  // World units; zero takes the sprite's natural size from the generated art (art_catalog.h).
   Vec2 size{0.0f};
   bool flipX = false;
   bool flipY = false;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "content/art/art.h"
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/render/art.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::string prefix = argc > 2 ? argv[2] : "";
+  content::art::registerArt();
   eng::World world;
   std::vector<std::string> keys;
   for (auto& k : eng::art::keys())

@@ -3,7 +3,7 @@
 
 #include "content/battle/battle_content.h"
 #include "engine/assets/assets.h"
-#include "engine/render/sprite_keys.h"
+#include "content/art/sprite_keys.h"
 #include "engine/scene/world.h"
 #include "engine/ui/element.h"
 #include "engine/ui/graphics.h"
@@ -43,10 +43,10 @@ eng::Entity& buildBar(eng::World& w, eng::Entity& canvas) {
   const auto& L = kLayout;
   auto& back = element(canvas, "exp_bar");
   back.get<ui::Element>()->anchor(Vec2(0.5f, 1.0f), Vec2(0, -L.barTop - L.barHeight / 2), Vec2(L.barWidth, L.barHeight));
-  image(w, back, eng::keys::barBack, true).raycastTarget = false;
+  image(w, back, keys::barBack, true).raycastTarget = false;
   auto& fill = element(back, "fill");
   fill.get<ui::Element>()->stretch(4, 4, 4, 4);
-  auto& img = image(w, fill, eng::keys::barExp, true);
+  auto& img = image(w, fill, keys::barExp, true);
   img.raycastTarget = false;
   img.material.setKind(eng::ShaderKind::Cull);
   img.material.setFloat("_cull", 0);
@@ -63,14 +63,14 @@ Card buildCard(eng::World& w, eng::Entity& panel, int index, game::MyData* md) {
   auto& card = element(panel, "card" + std::to_string(index + 1));
   float y = (1 - index) * (L.cardHeight + L.cardGap);
   card.get<ui::Element>()->anchor(Vec2(0.5f, 0.5f), Vec2(0, y - 60), Vec2(L.cardWidth, L.cardHeight));
-  image(w, card, eng::keys::panelLight, true);
+  image(w, card, keys::panelLight, true);
   card.add<ui::Button>();
 
   auto& icon = element(card, "icon");
   icon.get<ui::Element>()->anchor(Vec2(0.0f, 0.5f), Vec2(140, 0), Vec2(180, 180));
-  image(w, icon, eng::keys::upgradeIcon(0)).raycastTarget = false;
+  image(w, icon, keys::upgradeIcon(0)).raycastTarget = false;
   auto& icons = icon.add<game::skill_images>();
-  for (int i = 0; i < 7; ++i) icons.ap[i] = w.assets().sprite(eng::keys::upgradeIcon(i));
+  for (int i = 0; i < 7; ++i) icons.ap[i] = w.assets().sprite(keys::upgradeIcon(i));
 
   auto& text = element(card, "text");
   text.get<ui::Element>()->anchor(Vec2(0.0f, 0.5f), Vec2(520, 30), Vec2(560, 110));
@@ -85,7 +85,7 @@ Card buildCard(eng::World& w, eng::Entity& panel, int index, game::MyData* md) {
   for (int i = 0; i < 3; ++i) {
     s[i] = &element(card, "star" + std::to_string(i + 1));
     s[i]->get<ui::Element>()->anchor(Vec2(0.0f, 0.5f), Vec2(290 + 90 * i, -70), Vec2(76, 76));
-    image(w, *s[i], eng::keys::iconStar).raycastTarget = false;
+    image(w, *s[i], keys::iconStar).raycastTarget = false;
   }
   stars.s1 = *s[0];
   stars.s2 = *s[1];
@@ -99,7 +99,7 @@ eng::Entity& buildPanel(eng::World& w, eng::Entity& canvas, game::MyData* md, en
   auto& panel = element(canvas, "levelup");
   panel.get<ui::Element>()->stretch();
   auto& dim = panel.add<ui::Image>();
-  dim.sprite = w.assets().sprite(eng::keys::white);
+  dim.sprite = w.assets().sprite(keys::white);
   dim.color = Color{0, 0, 0, 0.62f};  // takes every press: nothing under the panel reacts
   auto& title = element(panel, "title");
   title.get<ui::Element>()->anchor(Vec2(0.5f, 0.5f), Vec2(0, 620), Vec2(900, 140));
@@ -134,16 +134,16 @@ void buildWeaponSlots(eng::World& w, eng::Entity& canvas, game::MyData* md) {
   for (int i = 0; i < 7; ++i) {
     auto& slot = element(row, "slot" + std::to_string(i));
     slot.get<ui::Element>()->anchor(Vec2(0.0f, 0.5f), Vec2(L.slotSize / 2 + i * (L.slotSize + L.slotGap), 0), Vec2(L.slotSize));
-    auto& frame = image(w, slot, eng::keys::frameEmpty, true);
+    auto& frame = image(w, slot, keys::frameEmpty, true);
     frame.raycastTarget = false;
     auto& icon = element(slot, "icon");
     icon.get<ui::Element>()->stretch(10, 10, 10, 10);
     // An empty frame until a weapon is held there: DIBU puts the weapon's icon in.
-    image(w, icon, eng::keys::frameEmpty, true).raycastTarget = false;
+    image(w, icon, keys::frameEmpty, true).raycastTarget = false;
     auto& d = icon.add<game::DIBU>();
     d.md = md;
     d.f = static_cast<game::DIBU::s>(i);
-    for (int k = 0; k < 7; ++k) d.img[k] = w.assets().sprite(eng::keys::upgradeIcon(k));
+    for (int k = 0; k < 7; ++k) d.img[k] = w.assets().sprite(keys::upgradeIcon(k));
   }
 }
 

@@ -5,7 +5,7 @@
 #include "engine/assets/assets.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
-#include "engine/render/sprite_keys.h"
+#include "content/art/sprite_keys.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "game/battle/skills/Destort.h"
@@ -43,7 +43,7 @@ eng::ControllerPtr wobble(float period, float amount) {
 eng::Entity& body(eng::World& w, eng::Entity& root, const char* key, float period) {
   auto& shadow = root.addChild("shadow");
   shadow.transform().setLocalPosition(Vec3(0, -0.38f, 0));
-  sprite(w, shadow, eng::keys::shadow, layers::kShadow).color = eng::Color{0, 0, 0, 0.45f};
+  sprite(w, shadow, keys::shadow, layers::kShadow).color = eng::Color{0, 0, 0, 0.45f};
   auto& b = root.addChild("body");
   auto& r = sprite(w, b, key, layers::kMonsters);
   r.material.setKind(eng::ShaderKind::Int);
@@ -99,7 +99,7 @@ void buildCaster(eng::World& w, eng::Entity& root) {
   shooter.a = w.assets().templates().ref(paths::kCasterBolt);
   // The orb glows while the gun is on: the shot is telegraphed.
   auto& glow = gun.addChild("glow");
-  auto& gr = sprite(w, glow, eng::keys::glow, layers::kProjectiles);
+  auto& gr = sprite(w, glow, keys::glow, layers::kProjectiles);
   gr.size = Vec2(0.55f);
   gr.color = eng::Color::hex(0x55E0FF, 0.8f);
   gr.material.setKind(eng::ShaderKind::Additive);
@@ -120,7 +120,7 @@ void buildCasterBolt(eng::World& w, eng::Entity& root) {
   col.radius = 0.16f;
   col.isTrigger = true;
   col.layer = layers::enemyShot(w);
-  auto& r = sprite(w, root, eng::keys::bulletRed, layers::kProjectiles);
+  auto& r = sprite(w, root, keys::bulletRed, layers::kProjectiles);
   r.material.setKind(eng::ShaderKind::Additive);
 }
 
@@ -128,7 +128,7 @@ void buildCasterBolt(eng::World& w, eng::Entity& root) {
 void buildDeathPuff(eng::World& w, eng::Entity& root) {
   const float life = tuning::effects.deathLifetime;
   auto& puff = root.addChild("puff");
-  auto& r = sprite(w, puff, eng::keys::smoke, layers::kEffects);
+  auto& r = sprite(w, puff, keys::smoke, layers::kEffects);
   r.color = eng::Color{1, 1, 1, 0.8f};
   auto clip = std::make_shared<eng::AnimationClip>("puff", false);
   clip->tween("", AnimProperty::ScaleX, 0.5f, 1.4f, 0, life, eng::Ease::Out)
@@ -138,7 +138,7 @@ void buildDeathPuff(eng::World& w, eng::Entity& root) {
   c->addState("puff", clip);
   puff.add<eng::Animator>().controller = c;
   auto& spark = root.addChild("spark");
-  auto& s = sprite(w, spark, eng::keys::spark, layers::kEffects + 1);
+  auto& s = sprite(w, spark, keys::spark, layers::kEffects + 1);
   s.material.setKind(eng::ShaderKind::Additive);
   auto sclip = std::make_shared<eng::AnimationClip>("spark", false);
   sclip->tween("", AnimProperty::ColorA, 1.0f, 0.0f, 0, life * 0.6f)
@@ -152,7 +152,7 @@ void buildDeathPuff(eng::World& w, eng::Entity& root) {
 void buildGem(eng::World& w, eng::Entity& root) {
   root.setTag("gem");
   root.add<game::JingYan>();
-  sprite(w, root, eng::keys::gemSmall, layers::kPickups);
+  sprite(w, root, keys::gemSmall, layers::kPickups);
   auto clip = std::make_shared<eng::AnimationClip>("bob", true);
   clip->tween("", AnimProperty::ScaleX, 1.0f, 1.12f, 0, 0.4f).tween("", AnimProperty::ScaleX, 1.12f, 1.0f, 0.4f, 0.4f);
   auto c = std::make_shared<eng::AnimatorController>();

@@ -10,7 +10,7 @@
 #include "engine/particles/particle_renderer.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/geometry.h"
-#include "engine/render/sprite_keys.h"
+#include "content/art/sprite_keys.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "game/battle/skills/Destort.h"
@@ -196,7 +196,7 @@ std::string part(const char* skill, int level, const char* piece) { return path(
 void buildFlameTongue(eng::World& w, eng::Entity& root, const FlameLevel& t) {
   root.add<game::fire>();
   root.add<game::skillsize>();
-  auto& ps = hurtingParticles(w, root, eng::keys::flame, t.damage, 0.22f, 0.0f);
+  auto& ps = hurtingParticles(w, root, keys::flame, t.damage, 0.22f, 0.0f);
   ps.main.duration = 0.45f;
   ps.main.looping = false;
   ps.main.startLifetime = t.life;
@@ -233,10 +233,10 @@ void buildDartVolley(eng::World& w, eng::Entity& root, const DartLevel& t) {
     dart.transform().setLocalPosition(Vec3(0.15f * float(i % 3) - 0.15f, 0.12f * float(i / 3), 0));
     dart.add<game::xfff>().speed = t.speed;
     auto& body = dart.addChild("star");
-    sprite(w, body, eng::keys::dart, layers::kProjectiles + 1, false);
+    sprite(w, body, keys::dart, layers::kProjectiles + 1, false);
     loop(body, AnimProperty::RotationZ, 0, -720, 0.6f);
     // The spinning star leaves a short trail of sparks: the sparks are what cut.
-    auto& ps = hurtingParticles(w, dart, eng::keys::spark, t.damage, 0.28f, 1.0f);
+    auto& ps = hurtingParticles(w, dart, keys::spark, t.damage, 0.28f, 1.0f);
     ps.main.startLifetime = 0.2f;
     ps.main.startSpeed = 0.0f;
     ps.main.startSize = 0.35f;
@@ -262,7 +262,7 @@ void buildDarts(eng::World& w, eng::Entity& root, int level) {
     auto& turret = root.addChild("launcher");
     turret.transform().setLocalPosition(Vec3(0, 0.9f, 0));
     turret.add<game::lookat2d>();
-    sprite(w, turret, eng::keys::dart, layers::kProjectiles, false, Vec2(0.35f));
+    sprite(w, turret, keys::dart, layers::kProjectiles, false, Vec2(0.35f));
   }
 }
 
@@ -274,7 +274,7 @@ void buildMissileSalvo(eng::World& w, eng::Entity& root, const MissileLevel& t) 
     m.transform().setLocalPosition(Vec3(0, 0.35f * float(i) - 0.17f * float(t.missiles - 1), 0));
     m.add<game::jig1>();
     m.add<game::jianqi>().speed = t.speed * (1.0f - 0.06f * float(i));
-    sprite(w, m, eng::keys::missile, layers::kProjectiles + 1, false);
+    sprite(w, m, keys::missile, layers::kProjectiles + 1, false);
     // Smoke behind it: looks only.
     auto& smoke = m.add<eng::ParticleSystem>();
     smoke.main.startLifetime = 0.4f;
@@ -287,11 +287,11 @@ void buildMissileSalvo(eng::World& w, eng::Entity& root, const MissileLevel& t) 
     smoke.colorOverLifetime.enabled = true;
     smoke.colorOverLifetime.color = eng::Gradient::fadeOut(Color{1, 1, 1, 0.5f});
     auto& sr = m.add<eng::ParticleRenderer>();
-    sr.sprite = w.assets().sprite(eng::keys::smoke);
+    sr.sprite = w.assets().sprite(keys::smoke);
     sr.sortingOrder = layers::kProjectiles;
     // The burst at the end of its flight: the blast hurts.
     auto& blast = m.addChild("blast");
-    auto& ps = hurtingParticles(w, blast, eng::keys::explosion, t.damage, 0.3f, 0.0f);
+    auto& ps = hurtingParticles(w, blast, keys::explosion, t.damage, 0.3f, 0.0f);
     burstOnce(ps, {kMissileFlight, 0.3f, {t.blast * 2.0f, t.blast * 3.3f}, {0.5f, 0.9f}, 28, Color::hex(0xFFE9A0)});
     ps.colorOverLifetime.color = eng::Gradient{{0, Color::hex(0xFFE9A0)}, {1, Color::hex(0xFF4A10, 0.0f)}};
   }
@@ -311,7 +311,7 @@ void buildMissile(eng::World& w, eng::Entity& root, int level) {
 void buildWheel(eng::World& w, eng::Entity& root, int level) {
   const auto& t = kWheel[level - 1];
   root.setTag("skill");
-  auto& ps = hurtingParticles(w, root, eng::keys::wheel, t.damage, 0.35f, 0.0f);
+  auto& ps = hurtingParticles(w, root, keys::wheel, t.damage, 0.35f, 0.0f);
   ps.main.duration = t.cycle;
   ps.main.looping = true;
   ps.main.startLifetime = t.uptime;
@@ -332,7 +332,7 @@ void buildWheel(eng::World& w, eng::Entity& root, int level) {
   root.add<game::LengQUe>();
   // The ring the blades spin out of flashes once and fades away.
   auto& ring = root.addChild("ring");
-  sprite(w, ring, eng::keys::shockRing, layers::kEffects, true, Vec2(2 * t.radius)).color = Color::hex(0xA8E8FF, 0.7f);
+  sprite(w, ring, keys::shockRing, layers::kEffects, true, Vec2(2 * t.radius)).color = Color::hex(0xA8E8FF, 0.7f);
   ring.add<game::Destort_f>().T = 0.35f;
 }
 
@@ -352,14 +352,14 @@ void buildBeam(eng::World& w, eng::Entity& root, int damage, int num, int start)
   line.positions[0] = Vec3(0, 0, 0);
   line.positions[1] = Vec3(0, 0, 1);
   line.width = 0.3f;
-  line.sprite = w.assets().sprite(eng::keys::lightning);
+  line.sprite = w.assets().sprite(keys::lightning);
   line.sortingOrder = layers::kEffects;
   line.material.setKind(eng::ShaderKind::Additive);
   line.color = Color::hex(0xB8E6FF);
   // A burst where it lands: the sparks that touch the target deal the damage.
   auto& strike = root.addChild("strike");
   strike.transform().setLocalPosition(Vec3(0, 0, 1));
-  auto& ps = hurtingParticles(w, strike, eng::keys::spark, damage, 0.35f, 0.0f);
+  auto& ps = hurtingParticles(w, strike, keys::spark, damage, 0.35f, 0.0f);
   // The beam is stretched only once its start has run: wait a frame or two before the sparks fly.
   burstOnce(ps, {0.03f, 0.22f, {1.0f, 3.0f}, {0.3f, 0.55f}, 14, Color::hex(0xDDF4FF)});
   root.add<game::Destort>().T = 0.3f;
@@ -375,7 +375,7 @@ void buildHalo(eng::World& w, eng::Entity& root, int level) {
   if (t.beams >= 3) s.c = w.assets().templates().ref(part("halo", level, "beam3"));
   // The crackling ring around the hero that the bolts leap from.
   auto& ring = root.addChild("ring");
-  auto& r = sprite(w, ring, eng::keys::halo, layers::kShadow + 1, true, Vec2(1.4f + 0.08f * float(level)));
+  auto& r = sprite(w, ring, keys::halo, layers::kShadow + 1, true, Vec2(1.4f + 0.08f * float(level)));
   r.color = Color::hex(0x9FD8FF, 0.55f);
   loop(ring, AnimProperty::RotationZ, 0, 360, 3.0f);
 }
@@ -384,7 +384,7 @@ void buildHalo(eng::World& w, eng::Entity& root, int level) {
 
 void buildPoisonPool(eng::World& w, eng::Entity& root, const PoisonLevel& t) {
   auto& pool = root.addChild("pool");
-  auto& pr = sprite(w, pool, eng::keys::poisonPool, layers::kPickups + 1, false, Vec2(1.6f, 1.1f) * t.size);
+  auto& pr = sprite(w, pool, keys::poisonPool, layers::kPickups + 1, false, Vec2(1.6f, 1.1f) * t.size);
   pr.color = Color{1, 1, 1, 0.85f};
   auto fade = std::make_shared<eng::AnimationClip>("fade", false);
   fade->tween("", AnimProperty::ScaleX, 0.3f, 1.0f, 0, 0.25f, eng::Ease::Out)
@@ -392,7 +392,7 @@ void buildPoisonPool(eng::World& w, eng::Entity& root, const PoisonLevel& t) {
       .tween("", AnimProperty::ColorA, 0.85f, 0.85f, 0, t.poolLife - 0.5f)
       .tween("", AnimProperty::ColorA, 0.85f, 0.0f, t.poolLife - 0.5f, 0.5f);
   once(pool, fade);
-  auto& ps = hurtingParticles(w, root, eng::keys::bubble, t.damage, 0.25f, 0.0f);
+  auto& ps = hurtingParticles(w, root, keys::bubble, t.damage, 0.25f, 0.0f);
   ps.main.startLifetime = eng::FloatRange(0.6f, 1.0f);
   ps.main.startSpeed = eng::FloatRange(0.2f, 0.5f);
   ps.main.startSize = eng::FloatRange(0.2f, 0.35f);
@@ -428,19 +428,19 @@ void buildStoneCluster(eng::World& w, eng::Entity& root, const StoneLevel& t) {
     spot.transform().setLocalPosition(offsets[i]);
     // The shadow grows where the stone will land: the drop is seen coming.
     auto& shadow = spot.addChild("shadow");
-    sprite(w, shadow, eng::keys::shadow, layers::kShadow, false).color = Color{0, 0, 0, 0.5f};
+    sprite(w, shadow, keys::shadow, layers::kShadow, false).color = Color{0, 0, 0, 0.5f};
     auto grow = std::make_shared<eng::AnimationClip>("grow", false);
     grow->tween("", AnimProperty::ScaleX, 0.3f, 1.1f, 0, kStoneFall).tween("", AnimProperty::ScaleY, 0.3f, 1.1f, 0, kStoneFall);
     once(shadow, grow);
     auto& rock = spot.addChild("rock");
-    sprite(w, rock, eng::keys::stone, layers::kProjectiles + 2, false);
+    sprite(w, rock, keys::stone, layers::kProjectiles + 2, false);
     auto fall = std::make_shared<eng::AnimationClip>("fall", false);
     fall->tween("", AnimProperty::PositionY, 3.5f, 0.0f, 0, kStoneFall, eng::Ease::In)
         .tween("", AnimProperty::ColorA, 1.0f, 1.0f, 0, kStoneFall + 0.2f)
         .tween("", AnimProperty::ColorA, 1.0f, 0.0f, kStoneFall + 0.2f, 0.25f);
     once(rock, fall);
     auto& impact = spot.addChild("impact");
-    auto& ps = hurtingParticles(w, impact, eng::keys::dust, t.damage, 0.3f, 0.0f);
+    auto& ps = hurtingParticles(w, impact, keys::dust, t.damage, 0.3f, 0.0f);
     burstOnce(ps, {kStoneFall, 0.3f, {t.blast * 2.0f, t.blast * 3.0f}, {0.4f, 0.7f}, 22, Color::hex(0xE8D2A8)});
     impact.get<eng::ParticleRenderer>()->material.setKind(eng::ShaderKind::Default);
   }

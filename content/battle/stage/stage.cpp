@@ -9,7 +9,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/camera.h"
-#include "engine/render/sprite_keys.h"
+#include "content/art/sprite_keys.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -126,16 +126,16 @@ eng::Entity& buildHero(eng::World& w) {
   col.layer = layers::hero(w);
   auto& shadow = hero.addChild("shadow");
   shadow.transform().setLocalPosition(Vec3(0, -0.6f, 0));
-  sprite(w, shadow, eng::keys::shadow, layers::kShadow).color = eng::Color{0, 0, 0, 0.5f};
+  sprite(w, shadow, keys::shadow, layers::kShadow).color = eng::Color{0, 0, 0, 0.5f};
   auto& body = hero.addChild("body");
-  sprite(w, body, eng::keys::hero, layers::kHero);
+  sprite(w, body, keys::hero, layers::kHero);
   body.add<eng::Animator>().controller = heroBodyController();
   auto& back = hero.addChild("lifebar_back");
   back.transform().setLocalPosition(Vec3(0, t.lifeBarY, 0));
-  sprite(w, back, eng::keys::barBack, layers::kHeroBar, Vec2(t.lifeBarWidth + 0.06f, t.lifeBarHeight + 0.06f));
+  sprite(w, back, keys::barBack, layers::kHeroBar, Vec2(t.lifeBarWidth + 0.06f, t.lifeBarHeight + 0.06f));
   auto& bar = hero.addChild("lifebar");
   bar.transform().setLocalPosition(Vec3(0, t.lifeBarY, 0));
-  auto& fill = sprite(w, bar, eng::keys::barLife, layers::kHeroBar + 1, Vec2(t.lifeBarWidth, t.lifeBarHeight));
+  auto& fill = sprite(w, bar, keys::barLife, layers::kHeroBar + 1, Vec2(t.lifeBarWidth, t.lifeBarHeight));
   fill.material.setKind(eng::ShaderKind::Cull);
   fill.material.setFloat("_cull", 1);
   return hero;
@@ -186,7 +186,7 @@ void buildCamera(eng::World& w, const StageLook& look, bool narrow) {
   auto& flash = cam.addChild(game::names::kHitFlash);
   flash.transform().setLocalPosition(Vec3(0, 0, 10));
   const float h = 2 * tuning::camera.orthographicSize;
-  auto& r = sprite(w, flash, eng::keys::hurt, layers::kOverlay, Vec2(h * 9 / 16, h));
+  auto& r = sprite(w, flash, keys::hurt, layers::kOverlay, Vec2(h * 9 / 16, h));
   r.color = eng::Color{1, 1, 1, 0};
   flash.add<eng::Animator>().controller = hitFlashController();
   flash.add<game::ainmtor>();
@@ -225,13 +225,13 @@ eng::Entity& buildCanvas(eng::World& w, game::MyData* md) {
   auto& base = uiChild(area, "base");
   base.get<ui::Element>()->anchor(Vec2(0.5f, 0.0f), Vec2(0, 360), Vec2(220, 220));
   auto& baseImg = base.add<ui::Image>();
-  baseImg.sprite = w.assets().sprite(eng::keys::joystickBase);
+  baseImg.sprite = w.assets().sprite(keys::joystickBase);
   baseImg.raycastTarget = false;
   baseImg.color = eng::Color{1, 1, 1, 0.75f};
   auto& knob = uiChild(base, "handle");
   knob.get<ui::Element>()->anchor(Vec2(0.5f, 0.5f), Vec2(0), Vec2(110, 110));
   auto& knobImg = knob.add<ui::Image>();
-  knobImg.sprite = w.assets().sprite(eng::keys::joystickKnob);
+  knobImg.sprite = w.assets().sprite(keys::joystickKnob);
   knobImg.raycastTarget = false;
   auto& stick = area.add<game::YaoGan>();
   stick.a = knob;
@@ -288,7 +288,7 @@ void buildStage(eng::World& w, const StageLook& look, bool narrow) {
 }  // namespace
 
 void registerStageScenes(eng::World& world) {
-  world.scenes().add("stage1", [](eng::World& w) { buildStage(w, {eng::keys::floorMeadow, eng::keys::edgeMeadow, kMeadowGrade}, false); });
+  world.scenes().add("stage1", [](eng::World& w) { buildStage(w, {keys::floorMeadow, keys::edgeMeadow, kMeadowGrade}, false); });
 }
 
 }  // namespace content

@@ -18,32 +18,45 @@ using eng::audio::AudioSource;
 using eng::audio::AudioSystem;
 using eng::audio::kNoVoice;
 
-TEST(Synth, EveryClipIsMadeAudibleAndWithinRange) {
-  struct Want {
-    const char* key;
-    float minSeconds, maxSeconds;
-  };
-  const Want wants[] = {{"hit", 0.05f, 0.3f},     {"pickup", 0.05f, 0.3f},  {"levelup", 0.3f, 1.2f},
-                        {"button", 0.02f, 0.15f}, {"victory", 1.0f, 3.0f}, {"defeat", 1.0f, 3.0f},
-                        {"music", 8.0f, 40.0f}};
-  ASSERT_EQ(eng::audio::clipKeys().size(), std::size(wants));
-  for (const auto& w : wants) {
-    SCOPED_TRACE(w.key);
-    auto clip = eng::audio::synthesize(w.key, 22050);
-    EXPECT_GE(clip.seconds(), w.minSeconds);
-    EXPECT_LE(clip.seconds(), w.maxSeconds);
-    float peak = 0;
-    for (float s : clip.samples) peak = std::max(peak, std::fabs(s));
-    EXPECT_GT(peak, 0.5f);
-    EXPECT_LE(peak, 1.0f);
-  }
-  EXPECT_TRUE(eng::audio::synthesize("no such sound", 22050).samples.empty());
+// Clips for these tests: a short one, a long one and a loop.
+void registerTestClips() {
+  using namespace eng::audio;
+  registerClip("test/beep", [](int rate) {
+    return makeClip("test/beep", rate, 0.1f, false, [](Mixer& m) { m.tone(0, 0.1f, 880, 880, Wave::Sine, 1.0f); });
+  });
+  registerClip("test/long", [](int rate) {
+    return makeClip("test/long", rate, 1.5f, false, [](Mixer& m) { m.tone(0, 1.5f, 440, 220, Wave::Triangle, 1.0f); });
+  });
+  registerClip("test/loop", [](int rate) {
+    return makeClip("test/loop", rate, 2.0f, true, [](Mixer& m) {
+      for (int i = 0; i < 4; ++i) m.tone(0.5f * i + 0.3f, 0.6f, noteHz(i * 3), noteHz(i * 3), Wave::Square, 0.5f);
+    });
+  });
 }
 
-TEST(Synth, TheMusicLoopsWithoutAClick) {
-  auto clip = eng::audio::synthesize("music", 22050);
+TEST(Synth, RegisteredClipsAreMadeAtTheAskedRate) {
+  registerTestClips();
+  auto clip = eng::audio::synthesize("test/beep", 22050);
+  EXPECT_EQ(clip.key, "test/beep");
+  EXPECT_EQ(clip.rate, 22050);
+  EXPECT_EQ(clip.samples.size(), 2205u);
+  float peak = 0;
+  for (float s : clip.samples) peak = std::max(peak, std::fabs(s));
+  EXPECT_NEAR(peak, eng::audio::Mixer::kPeak, 1e-3f);
+  EXPECT_EQ(eng::audio::synthesize("test/beep", 11025).samples.size(), 1102u);
+  EXPECT_TRUE(eng::audio::synthesize("no such sound", 22050).samples.empty());
+  auto& keys = eng::audio::clipKeys();
+  EXPECT_EQ(std::count(keys.begin(), keys.end(), "test/beep"), 1);
+}
+
+// A note ringing past the end of a loop continues at its start, so the loop has no seam.
+TEST(Synth, ALoopWrapsItsTailToTheStart) {
+  registerTestClips();
+  auto clip = eng::audio::synthesize("test/loop", 22050);
   ASSERT_TRUE(clip.loops);
-  // The step from the last sample back to the first is no bigger than the steps inside the music.
+  float head = 0;
+  for (std::size_t i = 0; i < 2205; ++i) head = std::max(head, std::fabs(clip.samples[i]));
+  EXPECT_GT(head, 0.05f);  // the last note's tail, in the first 0.1 s where no note starts
   float biggest = 0;
   for (std::size_t i = 1; i < clip.samples.size(); ++i)
     biggest = std::max(biggest, std::fabs(clip.samples[i] - clip.samples[i - 1]));
@@ -52,6 +65,7 @@ TEST(Synth, TheMusicLoopsWithoutAClick) {
 
 class AudioTest : public test::WorldTest {
  protected:
+  AudioTest() { registerTestClips(); }
   AudioSystem& audio() { return eng::audio::audio(world); }
   AudioSource& source(eng::Entity& e, const char* clip, bool loop) {
     auto& s = e.add<AudioSource>();
@@ -64,7 +78,7 @@ class AudioTest : public test::WorldTest {
 TEST_F(AudioTest, WithTheDummyDriverSoundsPlayAndFollowTheirEntity) {
   // ctest runs with SDL_AUDIODRIVER=dummy; with no device at all the fallback picks it too.
   ASSERT_FALSE(audio().silent());
-  auto& music = source(world.create("music"), "music", true);
+  auto& music = source(world.create("music"), "test/loop", true);
   frames(1);
   EXPECT_TRUE(music.isPlaying());
   music.entity().setActive(false);  // the settings hide the music
@@ -77,7 +91,7 @@ TEST_F(AudioTest, WithTheDummyDriverSoundsPlayAndFollowTheirEntity) {
 }
 
 TEST_F(AudioTest, PlayOnAwakeOffWaitsToBeAsked) {
-  auto& s = source(world.create("fanfare"), "victory", false);
+  auto& s = source(world.create("fanfare"), "test/long", false);
   s.playOnAwake = false;
   frames(1);
   EXPECT_FALSE(s.isPlaying());
@@ -88,11 +102,11 @@ TEST_F(AudioTest, PlayOnAwakeOffWaitsToBeAsked) {
 }
 
 TEST_F(AudioTest, VoicesAreCappedAndTheMusicIsNeverTakenForANewSound) {
-  auto& music = source(world.create("music"), "music", true);
+  auto& music = source(world.create("music"), "test/loop", true);
   frames(1);
   std::vector<eng::audio::Voice> voices;
   for (int i = 0; i < 3 * AudioSystem::kMaxVoices; ++i) {
-    voices.push_back(audio().play("victory"));
+    voices.push_back(audio().play("test/long"));
     frames(1);  // one start a frame, so none is merged with another
   }
   EXPECT_LE(audio().backend().voicesPlaying(), AudioSystem::kMaxVoices);
@@ -102,11 +116,11 @@ TEST_F(AudioTest, VoicesAreCappedAndTheMusicIsNeverTakenForANewSound) {
 }
 
 TEST_F(AudioTest, TheSameSoundStartedManyTimesInOneFramePlaysOnce) {
-  auto first = audio().play("defeat");
-  for (int i = 0; i < 50; ++i) EXPECT_EQ(audio().play("defeat"), first);
+  auto first = audio().play("test/long");
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(audio().play("test/long"), first);
   EXPECT_EQ(audio().backend().voicesPlaying(), 1);
   frames(1);
-  EXPECT_NE(audio().play("defeat"), first);
+  EXPECT_NE(audio().play("test/long"), first);
 }
 
 TEST_F(AudioTest, AnUnknownClipIsLoggedOnceAndPlaysNothing) {
@@ -119,10 +133,10 @@ TEST_F(AudioTest, AnUnknownClipIsLoggedOnceAndPlaysNothing) {
 
 TEST_F(AudioTest, WithNoBackendAtAllTheGameIsSilentAndWorks) {
   audio().setBackend(eng::audio::silentBackend());
-  auto& s = source(world.create("music"), "music", true);
+  auto& s = source(world.create("music"), "test/loop", true);
   frames(2);
   EXPECT_FALSE(s.isPlaying());
-  EXPECT_NE(audio().clip("hit"), nullptr);  // the clips are still there
+  EXPECT_NE(audio().clip("test/beep"), nullptr);  // the clips are still there
   s.entity().setActive(false);
   frames(1);
 }
@@ -138,7 +152,7 @@ TEST_F(AudioTest, ABrokenDriverFallsBackToTheDummyOne) {
     auto& a = eng::audio::audio(w);
     EXPECT_EQ(a.backend().name(), "dummy");
     EXPECT_TRUE(w.log().contains("AUDIO: no sound device"));
-    EXPECT_NE(a.play("victory"), kNoVoice);
+    EXPECT_NE(a.play("test/long"), kNoVoice);
   }
   if (before)
     setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
@@ -148,7 +162,7 @@ TEST_F(AudioTest, ABrokenDriverFallsBackToTheDummyOne) {
 }
 
 TEST_F(AudioTest, ACopiedSourceIsNotPlayingItsOriginalsSound) {
-  auto& s = source(world.create("music"), "music", true);
+  auto& s = source(world.create("music"), "test/loop", true);
   frames(1);
   eng::Entity* copy = world.instantiate(&s.entity());
   ASSERT_NE(copy, nullptr);

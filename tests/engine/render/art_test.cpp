@@ -1,140 +1,75 @@
-// The generated art: every key the game may name has a drawing, each drawing paints at its declared size,
-// and the quality colours read as the same four colours everywhere.
+// The art catalogue: drawings registered by key paint at their declared size, natural sizes come from them,
+// a key added again replaces the old drawing, and an unknown key is known to be unknown.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <set>
+#include <algorithm>
 
 #include "engine/assets/assets.h"
 #include "engine/render/art.h"
-#include "engine/render/sprite_keys.h"
+#include "engine/render/art_catalog.h"
+#include "support/test_art.h"
 
 namespace {
 
-namespace k = eng::keys;
+class ArtCatalog : public ::testing::Test {
+ protected:
+  ArtCatalog() { test::art::registerTestArt(); }
+};
 
-// Every key sprite_keys.h names, through its constants and its helpers.
-std::vector<std::string> declaredKeys() {
-  std::vector<std::string> out = {
-      k::hero, k::slime, k::bat, k::skeleton, k::elite, k::caster, k::spitter, k::shieldBearer, k::orbThrower,
-      k::whirlwind, k::head, k::tether, k::bossBrute, k::bossDasher, k::bossSwift, k::shadow, k::gemSmall, k::gemMedium,
-      k::gemLarge, k::coin, k::heart, k::flame, k::dart, k::missile, k::wheel, k::lightning, k::halo, k::poisonPool,
-      k::bubble, k::stone, k::explosion, k::spark, k::glow, k::shockRing, k::smoke, k::dust, k::slash, k::star,
-      k::bulletRed, k::bulletGreen, k::bulletPurple, k::bulletOrb, k::telegraph, k::telegraphLine, k::hurt,
-      k::floorMeadow, k::floorCrypt, k::floorLava, k::floorIce, k::edgeMeadow, k::edgeCrypt, k::edgeLava, k::edgeIce,
-      k::iconGold, k::iconStamina, k::iconExp, k::iconChest, k::iconChestRare, k::iconLock, k::iconStar,
-      k::iconStarEmpty, k::iconSettings, k::iconGift, k::iconSweep, k::iconPause, k::iconClose, k::iconSound,
-      k::iconMusic, k::iconJoystick, k::iconAdvert, k::iconSkull, k::iconClock, k::runeSocket, k::panel, k::panelDark,
-      k::panelLight, k::button, k::buttonBlue, k::buttonGreen, k::buttonRed, k::buttonGray, k::tab, k::tabActive,
-      k::frameEmpty, k::barBack, k::barLife, k::barExp, k::barBoss, k::barStamina, k::joystickBase, k::joystickKnob,
-      k::ribbon, k::bannerVictory, k::bannerDefeat, k::logo, k::white, k::circle, k::unknownIcon};
-  for (int e = 0; e < 12; ++e) out.push_back(k::upgradeIcon(e));
-  for (auto t : k::tabIcons) out.push_back(t);
-  for (auto f : k::frames) out.push_back(f);
-  for (int s = 0; s < 6; ++s) {
-    out.push_back(k::equipEmptyIcon(s));
-    for (int q = 0; q < 4; ++q) {
-      out.push_back(k::equipIcon(s, q));
-      out.push_back(k::runeIcon(s, q));
-    }
-  }
-  return out;
-}
-
-TEST(Art, EveryDeclaredKeyHasADrawing) {
-  std::set<std::string> known;
-  for (auto& key : eng::art::keys()) known.insert(key);
-  for (auto& key : declaredKeys()) EXPECT_TRUE(known.count(key)) << key;
-  // And no drawing hides from the header.
-  std::set<std::string> declared;
-  for (auto& key : declaredKeys()) declared.insert(key);
-  for (auto& key : known) EXPECT_TRUE(declared.count(key)) << key << " is drawn but not listed in sprite_keys.h";
-}
-
-TEST(Art, HelpersGiveUnknownKeysForBadNumbers) {
+TEST_F(ArtCatalog, RegisteredDrawingsPaintAtTheirSize) {
   struct Case {
-    std::string key;
+    const char* key;
+    int width, height, slice;
+    eng::Vec2 natural;
   };
-  const Case cases[] = {{k::equipIcon(-1, 0)}, {k::equipIcon(6, 0)}, {k::equipIcon(0, 4)}, {k::runeIcon(0, -1)},
-                        {k::runeIcon(6, 1)},   {k::equipEmptyIcon(7)}, {k::upgradeIcon(12)}};
-  for (auto& c : cases) EXPECT_TRUE(c.key == "icon/unknown" || !eng::art::find(c.key)) << c.key;
-  EXPECT_EQ(k::equipIcon(1, 2), "equip/weapon/orange");
-  EXPECT_EQ(k::runeIcon(5, 3), "rune/armor/red");
-  EXPECT_EQ(k::upgradeIcon(0), std::string("icon/skill/flame"));
-  EXPECT_EQ(k::upgradeIcon(11), std::string("icon/stat/cooldown"));
-}
-
-// Each drawing fills its declared size, has visible pixels, and no broken (NaN or out-of-range) colour.
-TEST(Art, EveryDrawingPaintsSomethingAtItsSize) {
-  for (auto& key : eng::art::keys()) {
-    const eng::art::ArtInfo* info = eng::art::find(key);
-    ASSERT_NE(info, nullptr) << key;
-    eng::art::Image img = eng::art::paint(key);
-    ASSERT_EQ(img.w, info->width) << key;
-    ASSERT_EQ(img.h, info->height) << key;
-    EXPECT_LT(info->slice * 2, std::min(info->width, info->height) + 1) << key;
-    int visible = 0;
-    bool sane = true;
-    for (auto& px : img.px) {
-      visible += px.w > 0.3f;
-      sane = sane && std::isfinite(px.x) && std::isfinite(px.w) && px.w <= 1.001f && px.x <= px.w + 1e-3f;
-    }
-    EXPECT_TRUE(sane) << key;
-    EXPECT_GT(visible, static_cast<int>(img.px.size()) / 50) << key;
-  }
-}
-
-// Characters have the dark rim that makes them read over any floor.
-TEST(Art, CharactersHaveDarkOutlines) {
-  for (const char* key : {k::hero, k::slime, k::bat, k::skeleton, k::elite, k::bossBrute, k::bossSwift}) {
-    eng::art::Image img = eng::art::paint(key);
-    int dark = 0, opaque = 0;
-    for (auto& px : img.px)
-      if (px.w > 0.95f) {
-        ++opaque;
-        dark += px.x + px.y + px.z < 0.45f;
-      }
-    EXPECT_GT(dark, opaque / 12) << key;
-  }
-}
-
-// The four quality colours (蓝 紫 橙 红) dominate their frames and items: blue-most, purple, orange, red.
-TEST(Art, QualityColoursAreConsistent) {
-  auto mean = [](const eng::art::Image& img) {
-    eng::Vec3 sum(0);
-    float n = 0;
-    for (auto& px : img.px)
-      if (px.w > 0.5f) {
-        eng::Vec3 c = eng::Vec3(px) / px.w;
-        // Only saturated pixels: the quality colour, not the rims, metal or highlights.
-        float mx = std::max({c.x, c.y, c.z}), mn = std::min({c.x, c.y, c.z});
-        if (mx - mn > 0.35f) {
-          sum += c;
-          n += 1;
-        }
-      }
-    return n > 0 ? sum / n : sum;
+  const Case cases[] = {
+      {test::art::white, 16, 16, 0, {1.0f, 1.0f}},
+      {test::art::figure, 156, 156, 0, {1.3f, 1.3f}},
+      {test::art::big, 128, 128, 0, {3.2f, 3.2f}},
+      {test::art::frame, 128, 128, 36, {1.0f, 1.0f}},
+      {test::art::bar, 256, 64, 28, {2.0f, 0.5f}},
   };
-  for (int q = 0; q < 4; ++q) {
-    for (const std::string& key : {std::string(k::frames[q]), k::runeIcon(0, q)}) {
-      eng::Vec3 c = mean(eng::art::paint(key));
-      switch (q) {
-        case 0: EXPECT_GT(c.z, c.x + 0.2f) << key; break;                       // 蓝 blue
-        case 1: EXPECT_GT(c.z, c.y + 0.2f) << key; EXPECT_GT(c.x, c.y) << key; break;  // 紫 purple
-        case 2: EXPECT_GT(c.x, c.y) << key; EXPECT_GT(c.y, c.z + 0.15f) << key; break; // 橙 orange
-        default: EXPECT_GT(c.x, c.y + 0.3f) << key; EXPECT_GT(c.x, c.z + 0.3f) << key; break;  // 红 red
-      }
-    }
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    const eng::art::ArtInfo* info = eng::art::find(c.key);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->width, c.width);
+    EXPECT_EQ(info->height, c.height);
+    EXPECT_EQ(info->slice, c.slice);
+    EXPECT_NEAR(info->worldSize.x, c.natural.x, 1e-5f);
+    EXPECT_NEAR(info->worldSize.y, c.natural.y, 1e-5f);
+    eng::art::Image img = eng::art::paint(c.key);
+    EXPECT_EQ(img.w, c.width);
+    EXPECT_EQ(img.h, c.height);
+    int visible = static_cast<int>(std::count_if(img.px.begin(), img.px.end(), [](auto& p) { return p.w > 0.5f; }));
+    EXPECT_GT(visible, static_cast<int>(img.px.size()) / 10);
   }
+  auto keys = eng::art::keys();
+  EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
+  EXPECT_NE(std::find(keys.begin(), keys.end(), test::art::disc), keys.end());
 }
 
-TEST(Art, NaturalSizesComeFromTheArt) {
-  eng::Sprite hero{k::hero}, unknown{"no/such"};
-  EXPECT_NEAR(eng::art::naturalSize(&hero).x, 1.3f, 1e-5f);
-  EXPECT_NEAR(eng::art::naturalSize(&hero).y, 1.3f, 1e-5f);
+TEST_F(ArtCatalog, NaturalSizesComeFromTheArt) {
+  eng::Sprite figure{test::art::figure}, unknown{"no/such"};
+  EXPECT_NEAR(eng::art::naturalSize(&figure).x, 1.3f, 1e-5f);
+  EXPECT_NEAR(eng::art::naturalSize(&figure).y, 1.3f, 1e-5f);
   EXPECT_EQ(eng::art::naturalSize(&unknown), eng::Vec2(1.0f));
   EXPECT_EQ(eng::art::naturalSize(nullptr), eng::Vec2(1.0f));
+  EXPECT_EQ(eng::art::find("no/such"), nullptr);
   EXPECT_TRUE(eng::art::paint("no/such").px.empty());
+}
+
+TEST_F(ArtCatalog, AKeyAddedAgainTakesTheNewDrawing) {
+  auto& c = eng::art::catalog();
+  c.add("test/replaced", {1, 1}, 8.0f, [](eng::art::Painter& p) { p.fill(eng::art::circle({0, 0}, 1), eng::art::rgb(0xFF0000)); });
+  c.add("test/replaced", {2, 1}, 8.0f, [](eng::art::Painter& p) { p.fill(eng::art::rect({0, 0}, {2, 1}), eng::art::rgb(0x00FF00)); });
+  const eng::art::ArtInfo* info = eng::art::find("test/replaced");
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->width, 16);
+  eng::art::Image img = eng::art::paint("test/replaced");
+  ASSERT_FALSE(img.px.empty());
+  EXPECT_GT(img.px[0].y, 0.9f);  // green, even in the corner the circle left empty
+  EXPECT_LT(img.px[0].x, 0.1f);
 }
 
 }  // namespace

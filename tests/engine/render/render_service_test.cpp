@@ -1,14 +1,15 @@
 // The render phase with the null backend: what is drawn, in which order, and when nothing is.
 #include "engine/render/render_service.h"
-#include "engine/render/sprite_keys.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/fixture.h"
+#include "support/test_art.h"
 
 namespace {
 
 class RenderPhase : public test::WorldTest {
  protected:
   RenderPhase() {
+    test::art::registerTestArt();
     rs().setBackend(&backend);
     world.setRenderEnabled(true);
   }
@@ -156,7 +157,7 @@ TEST_F(RenderPhase, LineEndsInLocalOrWorldSpace) {
 }
 
 TEST_F(RenderPhase, SpriteSizeZeroMeansTheArtsOwnSize) {
-  auto& r = sprite(eng::keys::bossBrute, 0);
+  auto& r = sprite(test::art::big, 0);
   EXPECT_NEAR(r.drawSize().x, 3.2f, 1e-5f);
   r.size = {1, 2};
   EXPECT_EQ(r.drawSize(), eng::Vec2(1, 2));
@@ -166,7 +167,7 @@ TEST_F(RenderPhase, SpriteSizeZeroMeansTheArtsOwnSize) {
 TEST_F(RenderPhase, TemplateCopiesOwnTheirMaterial) {
   auto& tpl = world.assets().templates().make("bar");
   auto& r = tpl.add<eng::SpriteRenderer>();
-  r.sprite = world.assets().sprite(eng::keys::barLife);
+  r.sprite = world.assets().sprite(test::art::bar);
   r.material = eng::Material(eng::ShaderKind::Cull);
   r.material.setFloat("_cull", 1.0f);
   eng::Entity* a = world.instantiate(&tpl);

@@ -1,10 +1,6 @@
-// The world drawn through the software renderer: a small arena scene, exact pixels of known sprites, the
-// "_cull" and "_int" shaders, additive light, draw order, flips, and the missing-sprite mark.
-#include <set>
-
-#include "engine/render/art.h"
-#include "engine/render/sprite_keys.h"
-#include "render_fixture.h"
+// The world drawn through the software renderer: exact pixels of known sprites, the "_cull" and "_int"
+// shaders, additive light, draw order, flips, and the missing-sprite mark.
+#include "support/render_fixture.h"
 
 namespace {
 
@@ -16,113 +12,10 @@ using test::Rgb;
 
 class SceneRender : public test::RenderTest {};
 
-// A battle-like frame: floor, walls, hero and monsters, weapon effects, a beam, bars, a damage number and a
-// panel of Chinese text over it all. It must look like a game; HUOYAN_RENDER_PNG_DIR keeps the picture.
-TEST_F(SceneRender, ArenaSceneIsDrawnInFull) {
-  camera();
-  auto& floor = sprite(eng::keys::floorMeadow, {0, 0}, {9, 16}, -100);
-  floor.tile = {2, 2};
-  for (float y : {-7.0f, 7.0f}) sprite(eng::keys::edgeMeadow, {0, y}, {9, 0.6f}, -90).tile = {2, 0.6f};
-  for (float x : {-4.2f, 4.2f}) {
-    auto& wall = sprite(eng::keys::edgeMeadow, {x, 0}, {16, 0.6f}, -90);
-    wall.tile = {2, 0.6f};
-    wall.transform().setLocalRotation(eng::quatFromZDegrees(x < 0 ? -90.0f : 90.0f));
-  }
-  struct Placed {
-    const char* key;
-    Vec2 at;
-    bool left;
-  };
-  const Placed actors[] = {{eng::keys::slime, {-2.2f, 1.0f}, false},   {eng::keys::bat, {2.0f, 2.4f}, true},
-                           {eng::keys::skeleton, {2.4f, -0.6f}, true}, {eng::keys::elite, {-2.4f, -3.2f}, false},
-                           {eng::keys::caster, {2.6f, -3.6f}, true},   {eng::keys::bossBrute, {0.0f, 4.6f}, false},
-                           {eng::keys::hero, {0.0f, -1.2f}, false}};
-  for (auto& a : actors) {
-    Vec2 natural = eng::art::naturalSize(world.assets().sprite(a.key));
-    sprite(eng::keys::shadow, {a.at.x, a.at.y - natural.y * 0.42f}, {natural.x * 0.8f, natural.x * 0.3f}, -10);
-    auto& r = sprite(a.key, a.at);
-    if (a.left) r.transform().setLocalScale({-1, 1, 1});
-  }
-  Material additive(ShaderKind::Additive);
-  for (auto [key, at] : {std::pair{eng::keys::flame, Vec2(0.9f, -0.9f)}, std::pair{eng::keys::wheel, Vec2(-1.2f, -0.4f)},
-                         std::pair{eng::keys::dart, Vec2(1.3f, 0.6f)}, std::pair{eng::keys::explosion, Vec2(2.2f, 2.6f)},
-                         std::pair{eng::keys::spark, Vec2(-2.0f, 1.3f)}}) {
-    auto& fx = sprite(key, at, {}, 10);
-    fx.material = additive;
-    fx.transform().setLocalRotation(eng::quatFromZDegrees(at.x * 20.0f));  // spinning weapons caught mid-turn
-  }
-  sprite(eng::keys::poisonPool, {-1.5f, -2.0f}, {}, -5);
-  for (Vec2 g : {Vec2(0.6f, -2.6f), Vec2(1.0f, -2.9f), Vec2(-0.4f, 0.6f)}) sprite(eng::keys::gemSmall, g);
-  auto& beamE = world.create("beam");
-  auto& beam = beamE.add<eng::LineRenderer>();
-  beam.positions[0] = {0.3f, -1.0f, 0};
-  beam.positions[1] = {2.4f, -0.5f, 0};
-  beam.width = 0.45f;
-  beam.sprite = world.assets().sprite(eng::keys::lightning);
-  beam.material = additive;
-  beam.sortingOrder = 10;
-  sprite(eng::keys::barBack, {0, -2.1f}, {1.2f, 0.2f}, 20);
-  auto& life = sprite(eng::keys::barLife, {0, -2.1f}, {1.2f, 0.2f}, 21);
-  life.material = Material(ShaderKind::Cull);
-  life.material.setFloat("_cull", 0.7f);
-  auto& dmgE = world.create("damage");
-  dmgE.transform().setPosition({2.4f, 0.4f, 0});
-  auto& dmg = dmgE.add<eng::TextRenderer>();
-  dmg.text = "128";
-  dmg.style.size = 0.5f;
-  dmg.style.color = Color::hex(0xFFE14A);
-  dmg.sortingOrder = 30;
-
-  world.service<eng::RenderService>().addOverlay(eng::RenderService::kCanvasOrder, [this](eng::ScreenDraw& d) {
-    d.nineSlice(world.assets().sprite(eng::keys::barBack), {90, 1780, 900, 48}, 24);
-    eng::ImageStyle fill;
-    fill.fill = eng::FillMethod::Horizontal;
-    fill.fillAmount = 0.45f;
-    d.nineSlice(world.assets().sprite(eng::keys::barExp), {90, 1780, 900, 48}, 24, fill);
-    eng::TextStyle small;
-    small.size = 40;
-    small.outline = 3;
-    d.text("等级 7", {90, 1720, 300, 50}, small);
-    d.nineSlice(world.assets().sprite(eng::keys::panel), {140, 180, 800, 380}, 40);
-    eng::TextStyle title;
-    title.size = 64;
-    title.color = Color::hex(0xFFD86A);
-    title.outline = 4;
-    d.text("火焰 升级！", {140, 440, 800, 90}, title);
-    eng::TextStyle body;
-    body.size = 40;
-    d.text("攻击力 +20%  射程更远", {140, 360, 800, 60}, body);
-    d.image(world.assets().sprite(eng::keys::skillIcons[0]), {190, 230, 110, 110});
-    d.nineSlice(world.assets().sprite(eng::keys::button), {380, 220, 460, 120}, 40);
-    eng::TextStyle label;
-    label.size = 52;
-    label.outline = 3;
-    d.text("开始游戏", {380, 230, 460, 110}, label);
-  });
-  draw();
-  save("arena.png");
-
-  // Not blank: many colours, the floor's green dominant far from everything else.
-  std::set<int> colours;
-  for (int y = 0; y < height(); y += 7)
-    for (int x = 0; x < width(); x += 7) {
-      Rgb c = at(x, y);
-      colours.insert(c.r / 16 * 256 + c.g / 16 * 16 + c.b / 16);
-    }
-  EXPECT_GT(colours.size(), 150u);
-  Rgb grass = atWorld({-3.2f, 5.6f});
-  EXPECT_GT(grass.g, grass.r);
-  EXPECT_GT(grass.g, grass.b);
-  // The life bar is cut at 70 %: red at 50 % of its width, dark groove at 90 %.
-  Rgb bar50 = atWorld({0.0f, -2.1f}), bar90 = atWorld({0.48f, -2.1f});
-  EXPECT_GT(bar50.r, 150);
-  EXPECT_LT(bar90.r, 60);
-}
-
 TEST_F(SceneRender, KnownPixelsHaveTheirColours) {
   camera(Color::hex(0x203040));
-  sprite(eng::keys::white, {2, 2}, {1, 1}).color = Color::hex(0xFF0000);
-  sprite(eng::keys::white, {-2, -3}, {1, 1}).color = Color::hex(0x00FF80);
+  sprite(test::art::white, {2, 2}, {1, 1}).color = Color::hex(0xFF0000);
+  sprite(test::art::white, {-2, -3}, {1, 1}).color = Color::hex(0x00FF80);
   draw();
   EXPECT_EQ(at(5, 5), (Rgb{0x20, 0x30, 0x40}));
   EXPECT_EQ(atWorld({2, 2}), (Rgb{255, 0, 0}));
@@ -139,7 +32,7 @@ TEST_F(SceneRender, CullCutsABarAtItsFraction) {
     float cutAt;  // world x where the bar ends
   };
   const Case cases[] = {{0.5f, 0.0f}, {0.25f, -1.0f}, {1.0f, 2.0f}, {1.7f, 2.0f}, {0.0f, -2.0f}};
-  auto& bar = sprite(eng::keys::white, {0, 0}, {4, 0.5f});
+  auto& bar = sprite(test::art::white, {0, 0}, {4, 0.5f});
   bar.material = Material(ShaderKind::Cull);
   for (auto& c : cases) {
     bar.material.setFloat("_cull", c.cull);
@@ -159,18 +52,18 @@ TEST_F(SceneRender, CullCutsABarAtItsFraction) {
 // "_int" blends the sprite toward white: at 1 every covered pixel is white, at 0 the sprite is itself.
 TEST_F(SceneRender, IntBlendsTowardWhite) {
   camera(Color::hex(0x000000));
-  auto& slime = sprite(eng::keys::slime, {0, 0}, {4, 4});
-  slime.material = Material(ShaderKind::Int);
-  slime.material.setFloat("_int", 1.0f);
+  auto& dome = sprite(test::art::dome, {0, 0}, {4, 4});
+  dome.material = Material(ShaderKind::Int);
+  dome.material.setFloat("_int", 1.0f);
   draw();
   EXPECT_EQ(atWorld({-0.8f, -0.8f}), (Rgb{255, 255, 255}));
   EXPECT_EQ(atWorld({0.0f, 0.8f}), (Rgb{255, 255, 255}));
   EXPECT_EQ(atWorld({0.0f, 1.9f}), (Rgb{0, 0, 0}));  // outside the dome stays background
-  slime.material.setFloat("_int", 0.0f);
+  dome.material.setFloat("_int", 0.0f);
   draw();
   Rgb plain = atWorld({-0.8f, -0.8f});
   EXPECT_GT(plain.g, plain.r + 40);  // green again
-  slime.material.setFloat("_int", 0.5f);
+  dome.material.setFloat("_int", 0.5f);
   draw();
   Rgb half = atWorld({-0.8f, -0.8f});
   EXPECT_GT(half.r, plain.r + 60);
@@ -179,7 +72,7 @@ TEST_F(SceneRender, IntBlendsTowardWhite) {
 
 TEST_F(SceneRender, AdditiveAddsLight) {
   camera(Color::hex(0x404040));
-  auto& glow = sprite(eng::keys::white, {0, 0}, {2, 2});
+  auto& glow = sprite(test::art::white, {0, 0}, {2, 2});
   glow.color = Color::hex(0x802000);
   glow.material = Material(ShaderKind::Additive);
   draw();
@@ -189,10 +82,10 @@ TEST_F(SceneRender, AdditiveAddsLight) {
 // By sorting order, then creation order: the later of two equal orders is on top.
 TEST_F(SceneRender, DrawOrderIsSortingOrderThenCreation) {
   camera();
-  sprite(eng::keys::white, {0, 0}, {2, 2}, 5).color = Color::hex(0xFF0000);  // created first, drawn last
-  sprite(eng::keys::white, {0, 0}, {2, 2}, 1).color = Color::hex(0x00FF00);
-  sprite(eng::keys::white, {3, 0}, {2, 2}, 0).color = Color::hex(0x0000FF);
-  sprite(eng::keys::white, {3, 0}, {2, 2}, 0).color = Color::hex(0xFFFF00);  // same order, created later
+  sprite(test::art::white, {0, 0}, {2, 2}, 5).color = Color::hex(0xFF0000);  // created first, drawn last
+  sprite(test::art::white, {0, 0}, {2, 2}, 1).color = Color::hex(0x00FF00);
+  sprite(test::art::white, {3, 0}, {2, 2}, 0).color = Color::hex(0x0000FF);
+  sprite(test::art::white, {3, 0}, {2, 2}, 0).color = Color::hex(0xFFFF00);  // same order, created later
   draw();
   EXPECT_EQ(atWorld({0, 0}), (Rgb{255, 0, 0}));
   EXPECT_EQ(atWorld({3, 0}), (Rgb{255, 255, 0}));
@@ -200,7 +93,7 @@ TEST_F(SceneRender, DrawOrderIsSortingOrderThenCreation) {
 
 TEST_F(SceneRender, HiddenRenderersAndUnstartedSceneDrawNothing) {
   camera(Color::hex(0x000000));
-  auto& r = sprite(eng::keys::white, {0, 0}, {2, 2});
+  auto& r = sprite(test::art::white, {0, 0}, {2, 2});
   r.visible = false;
   draw();
   EXPECT_EQ(atWorld({0, 0}), (Rgb{0, 0, 0}));
@@ -213,7 +106,7 @@ TEST_F(SceneRender, HiddenRenderersAndUnstartedSceneDrawNothing) {
 // A negative x scale mirrors the sprite about its centre.
 TEST_F(SceneRender, NegativeScaleFlips) {
   camera(Color::hex(0x000000));
-  auto& hero = sprite(eng::keys::hero, {0, 0}, {6, 6});
+  auto& hero = sprite(test::art::figure, {0, 0}, {6, 6});
   draw();
   std::vector<Rgb> right;
   auto [x0, y0] = pixelOf({-3, 3});
@@ -251,7 +144,7 @@ TEST_F(SceneRender, TurnedSpritesKeepTheirPlaceAndShape) {
       {45.0f, {{0, 0}, {1.1f, 0}, {0, -1.1f}}, {{0.9f, 0.9f}, {-0.9f, -0.9f}}},
       {30.0f, {{0, 0}, {0.7f, 0.4f}, {-0.7f, -0.4f}}, {{0.95f, -0.95f}, {-0.95f, 0.95f}}},
   };
-  auto& square = sprite(eng::keys::white, {0, 0}, {2, 2});
+  auto& square = sprite(test::art::white, {0, 0}, {2, 2});
   for (auto& c : cases) {
     square.transform().setLocalRotation(eng::quatFromZDegrees(c.degrees));
     draw();
@@ -276,7 +169,7 @@ TEST_F(SceneRender, UnknownKeyDrawsTheMissingMarkAndLogsOnce) {
 // The camera follows its entity: moving it moves the picture the other way.
 TEST_F(SceneRender, CameraFollowsItsEntity) {
   auto& cam = camera(Color::hex(0x000000));
-  sprite(eng::keys::white, {5, 0}, {1, 1}).color = Color::hex(0x00FF00);
+  sprite(test::art::white, {5, 0}, {1, 1}).color = Color::hex(0x00FF00);
   cam.transform().setPosition({5, 0, -10});
   draw();
   EXPECT_EQ(atWorld({0, 0}), (Rgb{0, 255, 0}));

@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/sdl_text.h"
-#include "engine/render/sprite_keys.h"
-#include "render_fixture.h"
+#include "support/render_fixture.h"
 
 namespace {
 
@@ -170,7 +169,7 @@ TEST_F(ScreenDrawTest, ImageFillsShowTheirPart) {
     s.fill = c.method;
     s.fillAmount = c.amount;
     s.fillFromEnd = c.fromEnd;
-    canvas([&](eng::ScreenDraw& d) { d.image(key(eng::keys::white), r, s); });
+    canvas([&](eng::ScreenDraw& d) { d.image(key(test::art::white), r, s); });
     EXPECT_EQ(atCanvas(c.lit.x, c.lit.y), (Rgb{255, 255, 255})) << static_cast<int>(c.method) << " " << c.amount;
     EXPECT_EQ(atCanvas(c.dark.x, c.dark.y), kBg) << static_cast<int>(c.method) << " " << c.amount;
   }
@@ -183,7 +182,7 @@ TEST_F(ScreenDrawTest, NullSpriteIsAPlainRectangleAndColourTints) {
     d.image(nullptr, {100, 100, 50, 50}, s);
     eng::ImageStyle red;
     red.color = Color::hex(0xFF0000);
-    d.image(key(eng::keys::white), {300, 100, 50, 50}, red);
+    d.image(key(test::art::white), {300, 100, 50, 50}, red);
   });
   EXPECT_EQ(atCanvas(125, 125), (Rgb{0, 255, 0}));
   EXPECT_EQ(atCanvas(325, 125), (Rgb{255, 0, 0}));
@@ -194,8 +193,8 @@ TEST_F(ScreenDrawTest, NullSpriteIsAPlainRectangleAndColourTints) {
 TEST_F(ScreenDrawTest, NineSliceKeepsCornersAtAnySize) {
   std::vector<Rgb> small, large;
   canvas([&](eng::ScreenDraw& d) {
-    d.nineSlice(key(eng::keys::frames[2]), {100, 100, 160, 160}, 36);
-    d.nineSlice(key(eng::keys::frames[2]), {400, 100, 600, 300}, 36);
+    d.nineSlice(key(test::art::frame), {100, 100, 160, 160}, 36);
+    d.nineSlice(key(test::art::frame), {400, 100, 600, 300}, 36);
   });
   for (int dy = 0; dy < 36; dy += 3)
     for (int dx = 0; dx < 36; dx += 3) {
@@ -213,7 +212,7 @@ TEST_F(ScreenDrawTest, SlicedBarFillsToItsAmount) {
   eng::ImageStyle s;
   s.fill = eng::FillMethod::Horizontal;
   s.fillAmount = 0.5f;
-  canvas([&](eng::ScreenDraw& d) { d.nineSlice(key(eng::keys::barLife), {100, 100, 800, 60}, 30, s); });
+  canvas([&](eng::ScreenDraw& d) { d.nineSlice(key(test::art::bar), {100, 100, 800, 60}, 30, s); });
   Rgb inside = atCanvas(300, 130), past = atCanvas(600, 130);
   EXPECT_GT(inside.r, 150);
   EXPECT_EQ(past, kBg);
@@ -240,16 +239,16 @@ TEST_F(ScreenDrawTest, ClipRectanglesNestAndPop) {
   canvas([&](eng::ScreenDraw& d) {
     d.pushClip({100, 100, 400, 400});
     d.pushClip({300, 300, 400, 400});  // intersected: 300..500
-    d.image(key(eng::keys::white), {0, 0, 1080, 1920});
+    d.image(key(test::art::white), {0, 0, 1080, 1920});
     d.popClip();
     eng::ImageStyle red;
     red.color = Color::hex(0xFF0000);
-    d.image(key(eng::keys::white), {0, 0, 150, 150}, red);
+    d.image(key(test::art::white), {0, 0, 150, 150}, red);
     d.popClip();
     d.popClip();  // one too many: harmless
     eng::ImageStyle green;
     green.color = Color::hex(0x00FF00);
-    d.image(key(eng::keys::white), {900, 1800, 50, 50}, green);
+    d.image(key(test::art::white), {900, 1800, 50, 50}, green);
   });
   EXPECT_EQ(atCanvas(400, 400), (Rgb{255, 255, 255}));
   EXPECT_EQ(atCanvas(250, 400), kBg);
@@ -302,7 +301,7 @@ class LetterboxedCanvas : public test::RenderTest {
 TEST_F(LetterboxedCanvas, FullCanvasRectangleCoversTheAreaOnly) {
   camera(Color::hex(0x000000));
   world.service<eng::RenderService>().addOverlay(0, [this](eng::ScreenDraw& d) {
-    d.image(world.assets().sprite(eng::keys::white), {0, 0, 1080, 1920});
+    d.image(world.assets().sprite(test::art::white), {0, 0, 1080, 1920});
   });
   draw();
   EXPECT_EQ(at(221, 500), (Rgb{255, 255, 255}));

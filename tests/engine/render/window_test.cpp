@@ -1,8 +1,7 @@
 // The window path and the offscreen path draw the same picture. Under ctest's dummy video driver a window
 // has no hardware renderer, so this compares the window's software fallback with the offscreen renderer;
 // run under Xvfb with SDL_VIDEODRIVER=x11 it compares SDL's OpenGL renderer with the software one.
-#include "engine/render/sprite_keys.h"
-#include "render_fixture.h"
+#include "support/render_fixture.h"
 
 namespace {
 
@@ -11,11 +10,11 @@ class WindowPicture : public test::RenderTest {
   WindowPicture() : RenderTest(540, 960) {}
   void build() {
     camera();
-    auto& floor = sprite(eng::keys::floorCrypt, {0, 0}, {9, 16}, -100);
+    auto& floor = sprite(test::art::tile, {0, 0}, {9, 16}, -100);
     floor.tile = {2, 2};
-    sprite(eng::keys::hero, {0, 0});
-    sprite(eng::keys::skeleton, {1.5f, 1.0f}).transform().setLocalScale({-1, 1, 1});
-    auto& fx = sprite(eng::keys::explosion, {-1.5f, -1.0f});
+    sprite(test::art::figure, {0, 0});
+    sprite(test::art::figure, {1.5f, 1.0f}).transform().setLocalScale({-1, 1, 1});
+    auto& fx = sprite(test::art::spark, {-1.5f, -1.0f});
     fx.material = eng::Material(eng::ShaderKind::Additive);
     world.service<eng::RenderService>().addOverlay(eng::RenderService::kCanvasOrder, [this](eng::ScreenDraw& d) {
       d.panel({100, 100, 880, 300});

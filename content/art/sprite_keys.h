@@ -1,6 +1,7 @@
 #pragma once
-// Every sprite key the generated art draws. Ask for a sprite with world.assets().sprite(keys::hero) (or the
-// same string). A key not listed here draws a magenta "missing" mark and logs one line.
+// Every sprite key the game's art draws (content/art registers the drawings). Ask for a sprite with
+// world.assets().sprite(keys::hero) (or the same string). A key not listed here draws a magenta "missing"
+// mark and logs one line.
 //
 // Sizes: characters, effects and pickups have a natural world size (a SpriteRenderer with size zero uses it);
 // icons are 1 x 1 and meant for UI images; "ui/..." panels, buttons, frames and bars are made for
@@ -9,7 +10,7 @@
 #include <array>
 #include <string>
 
-namespace eng::keys {
+namespace content::keys {
 
 // ---- hero and monsters (natural size in world units)
 inline constexpr const char* hero = "hero";                        // 1.3 tall: blond swordsman, blue tunic, red scarf
@@ -164,4 +165,4 @@ inline constexpr const char* white = "ui/white";                  // a white squ
 inline constexpr const char* circle = "ui/circle";                // a white disc
 inline constexpr const char* unknownIcon = "icon/unknown";        // a grey question mark
 
-}  // namespace eng::keys
+}  // namespace content::keys

@@ -2,7 +2,24 @@
 // The house style of the generated art, shared by every art file: lit bodies with dark rims, eyes, glows.
 #include "engine/render/art_catalog.h"
 
-namespace eng::art {
+namespace content::art {
+
+using namespace eng;
+using namespace eng::art;
+
+// The game's outline colour and the quality colours 蓝 紫 橙 红, the same everywhere.
+inline const Rgba kInk = rgb(0x1A1326);
+inline const Rgba kQuality[4] = {rgb(0x3A8DFF), rgb(0xA24BFF), rgb(0xFF9A1F), rgb(0xFF3B3B)};
+inline const char* const kQualityNames[4] = {"blue", "purple", "orange", "red"};
+
+// Each art file adds its drawings to the catalogue.
+void addCharacters(Catalog& c);  // art_characters.cpp
+void addBosses(Catalog& c);      // art_bosses.cpp
+void addEffects(Catalog& c);     // art_effects.cpp
+void addIcons(Catalog& c);       // art_icons.cpp
+void addItems(Catalog& c);       // art_items.cpp
+void addInterface(Catalog& c);   // art_interface.cpp
+void addFloors(Catalog& c);      // art_floors.cpp
 
 // Pixels per world unit of most world art: what the 1080 x 1920 reference shows with a view 16 units tall
 // (orthographic size 8), so the art is copied pixel for pixel there and at half size on a 540 x 960 window.
@@ -50,4 +67,4 @@ inline void glowBall(Painter& p, Vec2 c, float r, Rgba color, float core = 0.35f
   }, r * 0.3f);
 }
 
-}  // namespace eng::art
+}  // namespace content::art

@@ -2,9 +2,9 @@
 // Higher qualities get more: a glow behind, gold trim from 橙, sparkles at 红. Empty-slot silhouettes too.
 #include <cmath>
 
-#include "engine/render/art_style.h"
+#include "content/art/art_style.h"
 
-namespace eng::art {
+namespace content::art {
 
 namespace {
 
@@ -166,4 +166,4 @@ void addItems(Catalog& c) {
   c.add("rune/socket", {1, 1}, 128.0f, socket);
 }
 
-}  // namespace eng::art
+}  // namespace content::art

@@ -1,9 +1,9 @@
 // Icons: the seven weapon skills and five stat upgrades on badges, currency, tabs and small UI symbols.
 #include <cmath>
 
-#include "engine/render/art_style.h"
+#include "content/art/art_style.h"
 
-namespace eng::art {
+namespace content::art {
 
 namespace {
 
@@ -377,4 +377,4 @@ void addIcons(Catalog& c) {
   icon("icon/tab/talent", tabTalent);
 }
 
-}  // namespace eng::art
+}  // namespace content::art

@@ -1,9 +1,9 @@
 // The hero and the monsters: bright bodies, dark rims, readable silhouettes at phone size. All face right.
 #include <cmath>
 
-#include "engine/render/art_style.h"
+#include "content/art/art_style.h"
 
-namespace eng::art {
+namespace content::art {
 
 namespace {
 
@@ -259,4 +259,4 @@ void addCharacters(Catalog& c) {
   c.add("fx/shadow", {1.0f, 0.4f}, kWorldPpu, shadowArt);
 }
 
-}  // namespace eng::art
+}  // namespace content::art

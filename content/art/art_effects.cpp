@@ -2,9 +2,9 @@
 // to be drawn additively; pickups and stones have rims like the characters.
 #include <cmath>
 
-#include "engine/render/art_style.h"
+#include "content/art/art_style.h"
 
-namespace eng::art {
+namespace content::art {
 
 namespace {
 
@@ -264,4 +264,4 @@ void addEffects(Catalog& c) {
   c.add("pickup/heart", {0.45f, 0.45f}, kWorldPpu, heart);
 }
 
-}  // namespace eng::art
+}  // namespace content::art

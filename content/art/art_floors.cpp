@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/render/art_style.h"
+#include "content/art/art_style.h"
 
-namespace eng::art {
+namespace content::art {
 
 namespace {
 
@@ -235,4 +235,4 @@ void addFloors(Catalog& c) {
   c.add("floor/ice/edge", {2, 0.6f}, kWorldPpu, iceEdge);
 }
 
-}  // namespace eng::art
+}  // namespace content::art

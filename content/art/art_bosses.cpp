@@ -1,7 +1,7 @@
 // The three bosses: twice a monster's size or more, heavier rims, glowing eyes, spikes. All face right.
-#include "engine/render/art_style.h"
+#include "content/art/art_style.h"
 
-namespace eng::art {
+namespace content::art {
 
 namespace {
 
@@ -108,4 +108,4 @@ void addBosses(Catalog& c) {
   c.add("boss/swift", {2.6f, 2.6f}, kWorldPpu, swift);
 }
 
-}  // namespace eng::art
+}  // namespace content::art

@@ -1,5 +1,6 @@
 #pragma once
-// A World drawn offscreen by the SDL software renderer, with helpers to read the frame's pixels.
+// A World drawn offscreen by the SDL software renderer, with helpers to read the frame's pixels. The engine's
+// test drawings (test_art.h) are registered; a test of the game's art registers that too.
 #include <SDL.h>
 
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include "engine/render/sdl_backend.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/fixture.h"
+#include "support/test_art.h"
 
 namespace test {
 
@@ -21,7 +23,10 @@ inline std::ostream& operator<<(std::ostream& o, const Rgb& c) { return o << "("
 
 class RenderTest : public WorldTest {
  protected:
-  explicit RenderTest(int width = 1080, int height = 1920) { attach(width, height); }
+  explicit RenderTest(int width = 1080, int height = 1920) {
+    test::art::registerTestArt();
+    attach(width, height);
+  }
   ~RenderTest() override {
     if (pixels_) SDL_FreeSurface(pixels_);
     world.service<eng::RenderService>().setBackend(nullptr);

@@ -2,9 +2,9 @@
 // (rims, lips, highlights) so that ScreenDraw::nineSlice can stretch the middle to any size.
 #include <cmath>
 
-#include "engine/render/art_style.h"
+#include "content/art/art_style.h"
 
-namespace eng::art {
+namespace content::art {
 
 namespace {
 
@@ -228,4 +228,4 @@ void addInterface(Catalog& c) {
   c.add("ui/circle", {1, 1}, 128.0f, [](Painter& p) { p.fill(circle({0, 0}, 1.0f), Rgba(1)); });
 }
 
-}  // namespace eng::art
+}  // namespace content::art
