@@ -2,7 +2,11 @@
 
 #include "content/art/art.h"
 #include "content/battle/battle_content.h"
+#include "content/meta/rewarded_video.h"
 #include "content/parts.h"
+#include "content/records.h"
+#include "engine/scene/world.h"
+#include "game/meta/gift_codes.h"
 #include "content/sounds/sounds.h"
 
 namespace content {
@@ -13,6 +17,8 @@ void registerAll(eng::World& world) {
   art::registerArt();
   sounds::registerSounds();
   registerRecords(world);
+  world.service<game::GiftCodes>().loadFile(assetsDir() + "/gift_codes.txt");
+  registerRewardedVideo(world);
   registerMonsterTemplates(world);
   registerSkillTemplates(world);
   registerLookTemplates(world);
