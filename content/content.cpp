@@ -5,9 +5,9 @@
 #include "content/meta/rewarded_video.h"
 #include "content/parts.h"
 #include "content/records.h"
+#include "content/sounds/sounds.h"
 #include "engine/scene/world.h"
 #include "game/meta/gift_codes.h"
-#include "content/sounds/sounds.h"
 
 namespace content {
 
