@@ -13,6 +13,7 @@
 #include "game/tools/run_stats.h"
 #include "content/content.h"
 #include "engine/assets/scenes.h"
+#include "engine/io/file.h"
 #include "engine/platform/datadir.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sdl_backend.h"
@@ -36,6 +37,17 @@ int usageError(const std::string& why) {
   return 2;
 }
 
+// "scenes: shell (the first), stage1", for --help and a wrong --scene.
+std::string sceneList(eng::World& world) {
+  std::string text = "scenes:";
+  const auto& names = world.scenes().names();
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    text += (i == 0 ? " " : ", ") + names[i];
+    if (i == 0) text += " (the first)";
+  }
+  return text + "\n";
+}
+
 bool keepRunning(const app::Options& o, const eng::World& w) {
   return !w.quitRequested() && (!o.frames || w.time().frameCount < *o.frames);
 }
@@ -49,7 +61,8 @@ int runHeadless(const app::Options& o, eng::World& world, std::uint64_t seed) {
 }
 
 // Frame N (--frames N, else the first) drawn offscreen by the software renderer and written to a PNG.
-int runScreenshot(const app::Options& o, eng::World& world) {
+// With --headless it ends with the run's summary line, as every headless run does.
+int runScreenshot(const app::Options& o, eng::World& world, std::uint64_t seed) {
   std::string why;
   auto backend = eng::SdlBackend::offscreen(kShotWidth, kShotHeight, world.log(), &why);
   if (!backend) {
@@ -65,6 +78,7 @@ int runScreenshot(const app::Options& o, eng::World& world) {
   }
   bool ok = backend->savePng(*o.screenshot, &why);
   render.setBackend(nullptr);
+  if (o.headless) std::printf("%s\n", world.service<game::RunStats>().summary(world, seed).c_str());
   if (!ok) {
     std::fprintf(stderr, "huoyan: %s\n", why.c_str());
     return 1;
@@ -123,8 +137,18 @@ int main(int argc, char** argv) {
   if (!parsed.error.empty()) return usageError(parsed.error);
   const app::Options& o = parsed.options;
   if (o.help) {
+    eng::World world;
+    content::registerAll(world);
     std::fputs(app::usage(), stdout);
+    std::fputs(sceneList(world).c_str(), stdout);
     return 0;
+  }
+  // A picture that cannot be written is said before any frame runs, not after all of them.
+  if (o.screenshot) {
+    if (std::string why = eng::io::checkWritable(*o.screenshot); !why.empty()) {
+      std::fprintf(stderr, "huoyan: --screenshot: %s\n", why.c_str());
+      return 1;
+    }
   }
   if (o.headless || o.screenshot) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
@@ -138,7 +162,10 @@ int main(int argc, char** argv) {
   eng::World world;
   content::registerAll(world);
   std::string scene = o.scene.value_or(world.scenes().first());
-  if (!world.scenes().has(scene)) return usageError("no scene named \"" + scene + "\"");
+  if (!world.scenes().has(scene)) {
+    std::fprintf(stderr, "huoyan: no scene named \"%s\"\n%s%s", scene.c_str(), sceneList(world).c_str(), app::usage());
+    return 2;
+  }
 
   std::string why;
   std::string dataDir = eng::platform::resolveDataDir(o.dataDir, &why);
@@ -159,7 +186,7 @@ int main(int argc, char** argv) {
     world.service<game::AutoplayBot>();
   }
   world.loadScene(scene);
-  int rc = o.screenshot ? runScreenshot(o, world) : o.headless ? runHeadless(o, world, seed) : runWindowed(o, world);
+  int rc = o.screenshot ? runScreenshot(o, world, seed) : o.headless ? runHeadless(o, world, seed) : runWindowed(o, world);
   SDL_Quit();
   return rc;
 }

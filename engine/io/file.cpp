@@ -1,12 +1,16 @@
 #include "engine/io/file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <random>
 
 namespace eng::io {
 
@@ -63,11 +67,7 @@ void flushFolder(const std::string& folder) {
 
 std::int64_t nanoseconds(const timespec& t) { return std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec; }
 
-}  // namespace
-
-FileStamp stamp(const std::string& path) {
-  struct stat st;
-  if (::stat(path.c_str(), &st) != 0) return {};
+FileStamp stampOf(const struct stat& st) {
   FileStamp s;
   s.exists = true;
   s.size = static_cast<std::uint64_t>(st.st_size);
@@ -78,26 +78,79 @@ FileStamp stamp(const std::string& path) {
   return s;
 }
 
+// What an entry that is not a regular file is, in words for a message.
+const char* kindOf(mode_t mode) {
+  if (S_ISLNK(mode)) return "a symbolic link";
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a named pipe";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
+std::string notRegular(mode_t mode, const std::string& path) {
+  return std::string("not a regular file (") + kindOf(mode) + "): " + path;
+}
+
+// A name for a temporary file beside path that nobody else is using.
+std::string temporaryName(const std::string& path) {
+  static std::mt19937_64 rng([] {
+    std::random_device device;
+    return (std::uint64_t(device()) << 32) ^ device() ^ std::uint64_t(::getpid()) ^
+           std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+  }());
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::string name = path + ".tmp-";
+  std::uint64_t bits = rng();
+  for (int k = 0; k < 10; ++k, bits /= 36) name += kLetters[bits % 36];
+  return name;
+}
+
+}  // namespace
+
+FileStamp stamp(const std::string& path) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0) return {};
+  return stampOf(st);
+}
+
 ReadResult readFile(const std::string& path, std::uint64_t maxBytes) {
   ReadResult r;
-  Fd f(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Look before opening: opening a pipe or a device can block or act on the device.
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0) {
+    if (errno == ENOENT) {
+      r.status = ReadStatus::missing;
+      return r;
+    }
+    r.error = reason("cannot look at", path);
+    return r;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    r.error = notRegular(st.st_mode, path);
+    return r;
+  }
+  // The entry can be swapped between the look and the open: the open itself neither follows a link
+  // nor waits on a pipe, and what it opened is checked again.
+  Fd f(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
   if (f.fd < 0) {
     if (errno == ENOENT) {
       r.status = ReadStatus::missing;
       return r;
     }
-    r.error = reason("cannot open", path);
+    r.error = errno == ELOOP ? notRegular(S_IFLNK, path) : reason("cannot open", path);
     return r;
   }
-  struct stat st;
   if (::fstat(f.fd, &st) != 0) {
     r.error = reason("cannot stat", path);
     return r;
   }
   if (!S_ISREG(st.st_mode)) {
-    r.error = "not a regular file: " + path;
+    r.error = notRegular(st.st_mode, path);
     return r;
   }
+  r.stamp = stampOf(st);
   if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
     r.status = ReadStatus::tooLarge;
     r.error = "file too large (" + std::to_string(st.st_size) + " bytes): " + path;
@@ -136,9 +189,14 @@ ReadResult readFile(const std::string& path, std::uint64_t maxBytes) {
 }
 
 std::string writeFileAtomic(const std::string& path, std::string_view bytes) {
-  // One fixed name: a temporary file left by a crash is simply reused by the next save.
-  const std::string temp = path + ".tmp";
-  Fd f(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  // A new name every time, made only if nothing (not even a dangling link) has it yet.
+  std::string temp;
+  Fd f(-1);
+  for (int attempt = 0; attempt < 100 && f.fd < 0; ++attempt) {
+    temp = temporaryName(path);
+    f.fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (f.fd < 0 && errno != EEXIST) break;
+  }
   if (f.fd < 0) return reason("cannot create a temporary file for", path);
   std::string failure;
   if (!writeAll(f.fd, bytes)) {
@@ -156,6 +214,96 @@ std::string writeFileAtomic(const std::string& path, std::string_view bytes) {
   }
   flushFolder(folderOf(path));
   return {};
+}
+
+std::string moveAside(const std::string& path, const std::string& suffix, std::string* why) {
+  for (int k = 1; k <= 1000; ++k) {
+    const std::string target = path + suffix + (k == 1 ? std::string() : "-" + std::to_string(k));
+    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+      flushFolder(folderOf(path));
+      return target;
+    }
+    if (errno == EEXIST) continue;
+    if (errno != EINVAL && errno != ENOSYS) break;
+    // A file system without a no-replace rename: a new hard link never replaces anything either.
+    if (::link(path.c_str(), target.c_str()) == 0) {
+      if (::unlink(path.c_str()) != 0) {
+        const std::string failure = reason("cannot move aside", path);
+        ::unlink(target.c_str());
+        if (why) *why = failure;
+        return {};
+      }
+      flushFolder(folderOf(path));
+      return target;
+    }
+    if (errno == EEXIST) continue;
+    break;
+  }
+  if (why) *why = reason("cannot move aside", path);
+  return {};
+}
+
+std::string checkWritable(const std::string& path) {
+  const std::string folder = folderOf(path);
+  struct stat st;
+  if (::stat(folder.c_str(), &st) != 0) return reason("cannot use the folder", folder);
+  if (!S_ISDIR(st.st_mode)) return "not a folder: " + folder;
+  if (::lstat(path.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) return notRegular(st.st_mode, path);
+    Fd f(::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));  // no truncation
+    if (f.fd < 0) return reason("cannot write", path);
+  }
+  // A file is made beside path (as a careful writer does before renaming it over path) and removed.
+  const std::string probe = temporaryName(path);
+  Fd f(::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+  if (f.fd < 0) return reason("cannot write into the folder", folder);
+  ::unlink(probe.c_str());
+  return {};
+}
+
+FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
+  if (this != &other) {
+    release();
+    fd_ = other.fd_;
+    device_ = other.device_;
+    inode_ = other.inode_;
+    other.fd_ = -1;
+  }
+  return *this;
+}
+
+FolderLock::Result FolderLock::take(const std::string& folder, std::string* why) {
+  release();
+  Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.fd < 0) {
+    if (why) *why = reason("cannot open the folder", folder);
+    return Result::failed;
+  }
+  if (::flock(dir.fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EWOULDBLOCK) return Result::busy;
+    if (why) *why = reason("cannot lock the folder", folder);
+    return Result::failed;
+  }
+  struct stat st;
+  if (::fstat(dir.fd, &st) != 0) {
+    if (why) *why = reason("cannot stat", folder);
+    return Result::failed;
+  }
+  device_ = st.st_dev;
+  inode_ = st.st_ino;
+  fd_ = dir.release();
+  return Result::taken;
+}
+
+void FolderLock::release() {
+  if (fd_ >= 0) ::close(fd_);  // closing the last descriptor drops the lock
+  fd_ = -1;
+}
+
+bool FolderLock::holds(const std::string& folder) const {
+  if (fd_ < 0) return false;
+  struct stat st;
+  return ::stat(folder.c_str(), &st) == 0 && st.st_dev == device_ && st.st_ino == inode_;
 }
 
 }  // namespace eng::io

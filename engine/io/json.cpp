@@ -229,6 +229,25 @@ bool toText(const Json& v, std::string& out) {
   return true;
 }
 
+std::string int32Problem(const Json& v) {
+  if (!v.is_number()) return {};
+  constexpr auto lo = std::numeric_limits<std::int32_t>::min();
+  constexpr auto hi = std::numeric_limits<std::int32_t>::max();
+  const std::string shown = v.dump();
+  const bool whole = !v.is_number_float() || std::trunc(v.get<double>()) == v.get<double>();
+  const bool tooLarge = v.is_number_unsigned() ? v.get<std::uint64_t>() > std::uint64_t(hi)
+                        : v.is_number_integer() ? v.get<std::int64_t>() > hi
+                                                : v.get<double>() > hi;
+  const bool tooSmall = v.is_number_integer() && !v.is_number_unsigned() ? v.get<std::int64_t>() < lo
+                        : v.is_number_float()                            ? v.get<double>() < lo
+                                                                         : false;
+  if (tooLarge) return shown + ", too large (at most " + std::to_string(hi) + ")";
+  if (tooSmall) return shown + ", too small (at least " + std::to_string(lo) + ")";
+  if (!whole) return shown + ", not a whole number";
+  if (v.is_number_float() && !std::isfinite(v.get<double>())) return shown + ", not a finite number";
+  return {};
+}
+
 const char* kindName(const Json& v) {
   switch (v.type()) {
     case Json::value_t::null: return "null";

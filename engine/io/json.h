@@ -102,6 +102,10 @@ bool toBool(const Json& v, bool& out);
 bool toFloat(const Json& v, float& out);
 bool toText(const Json& v, std::string& out);  // a string; null reads as the empty text
 
+// Why a number is not a 32-bit integer, with the number, for messages ("3000000000, too large (at
+// most 2147483647)", "1.5, not a whole number"); empty for a value that is no number at all.
+std::string int32Problem(const Json& v);
+
 // The kind of a value, for messages ("a string", "an array", ...).
 const char* kindName(const Json& v);
 

@@ -21,7 +21,7 @@ struct FWk1 {
     std::int32_t 冷却 = 0;
     std::int32_t 护甲 = 0;
     SpriteRef tex = nullptr;
-    TemplateRef gobj = nullptr;
+    LookRef gobj;
     std::string 词条;
     FWk1::品质 品质 = FWk1::品质::蓝;
     bool 安装 = false;  // in a socket: the socket holds a rune

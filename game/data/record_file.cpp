@@ -35,7 +35,7 @@ void reportRecordFile(eng::World& world, const std::string& file, const std::str
   if (notes.unknownLooks > 0) {
     world.log().warning("ASSET: " + file + ": " + std::to_string(notes.unknownLooks) +
                         " look references name no template (first: \"" + notes.firstUnknownLook +
-                        "\"); left empty");
+                        "\"); kept as they are, no look is shown for them");
   }
   if (notes.unmatchedReferences > 0) {
     world.log().warning("ASSET: " + file + ": " + std::to_string(notes.unmatchedReferences) +

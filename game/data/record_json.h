@@ -3,7 +3,9 @@
 // `fields` function), so the save file, the asset files and the tests share one description.
 //
 // Writing: compact, members in field order, raw UTF-8; enumerations as their integer value; a
-// sprite or template reference as its stable key ("" when empty).
+// sprite or template reference as its stable key ("" when empty). A look read under a key that
+// names no template is written back under that key; the stand-in shown for a sprite that could not
+// be recovered is written as {"instanceID": -1}, set but unresolved, never under its own key.
 // Reading over a record: a member present replaces its field (a nested record or a list wholly,
 // built from that type's defaults), an absent member keeps the field's value, unknown members are
 // ignored. Every member is checked; the first bad one stops the read with a message naming it.
@@ -39,7 +41,7 @@ class RefResolver {
 
 // What a read met that was repaired rather than refused; the caller logs one line for it.
 struct ReadNotes {
-  int unknownLooks = 0;         // a template key that names no template: left empty
+  int unknownLooks = 0;         // a template key that names no template: kept, builds no look
   std::string firstUnknownLook;
   int unmatchedReferences = 0;  // an {"instanceID": N} with no catalogue entry to take it from
   bool any() const { return unknownLooks + unmatchedReferences > 0; }
@@ -77,7 +79,17 @@ class Writer {
       w_.value(static_cast<std::int32_t>(v));
     } else if constexpr (std::is_same_v<T, std::string>) {
       w_.value(std::string_view(v));
-    } else if constexpr (std::is_same_v<T, SpriteRef> || std::is_same_v<T, TemplateRef>) {
+    } else if constexpr (std::is_same_v<T, SpriteRef>) {
+      const std::string_view key = keyOf(v);
+      if (key == kMissingSprite) {
+        w_.beginObject();
+        w_.plainKey("instanceID");
+        w_.value(std::int32_t(-1));
+        w_.endObject();
+      } else {
+        w_.value(key);  // "" when empty
+      }
+    } else if constexpr (std::is_same_v<T, TemplateRef> || std::is_same_v<T, LookRef>) {
       w_.value(keyOf(v));  // "" when empty
     } else if constexpr (IsVector<T>::value) {
       w_.beginArray();
@@ -147,12 +159,14 @@ class Reader {
   // A reference stored as {"instanceID": N} with N != 0: filled in once the whole record is read.
   struct Pending {
     SpriteRef* sprite = nullptr;
-    TemplateRef* look = nullptr;
+    LookRef* look = nullptr;
   };
 
   bool fail(const eng::json::Json& found, const char* expected);
+  // As fail, and for a number says what is wrong with it (too large, too small, a fraction).
+  bool failInt(const eng::json::Json& found, const char* expected);
   bool getSprite(const eng::json::Json& j, SpriteRef& out);
-  bool getLook(const eng::json::Json& j, TemplateRef& out);
+  bool getLook(const eng::json::Json& j, LookRef& out);
   // The {"instanceID": N} form other tools write; false (after failing) when it is malformed.
   bool instanceId(const eng::json::Json& j, std::int64_t& id);
 
@@ -172,19 +186,19 @@ bool Reader::get(const eng::json::Json& j, T& out) {
   if constexpr (std::is_same_v<T, bool>) {
     return js::toBool(j, out) || fail(j, "a boolean");
   } else if constexpr (std::is_same_v<T, std::int32_t>) {
-    return js::toInt32(j, out) || fail(j, "a 32-bit integer");
+    return js::toInt32(j, out) || failInt(j, "a 32-bit integer");
   } else if constexpr (std::is_same_v<T, float>) {
     return js::toFloat(j, out) || fail(j, "a number");
   } else if constexpr (std::is_enum_v<T>) {
     std::int32_t v = 0;
-    if (!js::toInt32(j, v)) return fail(j, "an enumeration value (32-bit integer)");
+    if (!js::toInt32(j, v)) return failInt(j, "an enumeration value (32-bit integer)");
     out = static_cast<T>(v);  // values outside the named members are kept; screens print ""
     return true;
   } else if constexpr (std::is_same_v<T, std::string>) {
     return js::toText(j, out) || fail(j, "a string");
   } else if constexpr (std::is_same_v<T, SpriteRef>) {
     return getSprite(j, out);
-  } else if constexpr (std::is_same_v<T, TemplateRef>) {
+  } else if constexpr (std::is_same_v<T, LookRef>) {
     return getLook(j, out);
   } else if constexpr (IsVector<T>::value) {
     if (!j.is_array()) return fail(j, "an array");
@@ -236,7 +250,7 @@ void Reader::settle(R& r, std::vector<Pending>& pending) {
           continue;
         }
       }
-      *p.look = TemplateRef();
+      *p.look = LookRef();
       ++notes_.unmatchedReferences;
     }
   }

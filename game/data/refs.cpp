@@ -14,4 +14,11 @@ std::string_view keyOf(const TemplateRef& t) {
   return store ? store->pathOf(root) : std::string_view();
 }
 
+LookRef::operator bool() const { return static_cast<bool>(ref_); }
+
+std::string_view keyOf(const LookRef& l) {
+  if (l.ref()) return keyOf(l.ref());
+  return l.unknownKey();
+}
+
 }  // namespace game

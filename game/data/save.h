@@ -12,10 +12,14 @@ namespace game {
 struct save : eng::ComponentOf<save> {
   zb* a = nullptr;  // the profile, set by scene configuration
 
-  // Writes the file from a: data directory + "/gamesave/inventory.txt". A failed write logs an error
-  // and leaves the previous file as it was. The run-end screen calls this every frame, so a save
-  // whose bytes equal what was last written here, to a file untouched since, writes nothing.
-  void savegame();
+  // Writes the file from a: data directory + "/gamesave/inventory.txt". True when the file holds the
+  // profile afterwards. A failed save logs an error and leaves the previous file as it was; the same
+  // failure again is not logged again, a new one is, and so is the first save that goes through
+  // after failures. A file there that would not load is moved aside first (inventory.txt.bad-<time>)
+  // and never lost. A profile too large to be read back is not written. While another game holds
+  // the save folder's lock, nothing is written. The run-end screen calls this every frame, so a
+  // save whose bytes equal what was last written here, to a file untouched since, writes nothing.
+  bool savegame();
   // Reads the file over a. A missing file changes nothing, silently; a bad one logs one error and
   // changes nothing either: the whole file is checked before the first field is set.
   void loadinggame();
@@ -25,6 +29,7 @@ struct save : eng::ComponentOf<save> {
 
  private:
   bool fileUnchanged(const std::string& file) const;
+  bool fail(const std::string& why);
 
   // Scratch kept between saves so that a per-frame save reuses its buffers.
   std::string text_, bytes_;
@@ -34,6 +39,10 @@ struct save : eng::ComponentOf<save> {
   zb writtenProfile_;
   std::string written_;
   eng::io::FileStamp writtenStamp_;
+  // The file as it was when it last loaded or was written here: known to load, so a save may
+  // replace it without reading it first.
+  eng::io::FileStamp goodStamp_;
+  std::string lastFailure_;  // the failure last logged, until a save goes through
 };
 
 }  // namespace game

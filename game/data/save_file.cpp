@@ -1,5 +1,8 @@
 #include "game/data/save_file.h"
 
+#include <ctime>
+
+#include "engine/io/file.h"
 #include "engine/io/nrbf.h"
 
 namespace game::savefile {
@@ -48,6 +51,50 @@ LoadResult decodeOver(std::string_view bytes, zb& profile, RefResolver& refs) {
   profile = std::move(staged);
   r.ok = true;
   return r;
+}
+
+std::string refusal(const std::string& path, const zb& base, RefResolver& refs) {
+  const eng::io::ReadResult read = eng::io::readFile(path, kMaxFileBytes);
+  if (read.status == eng::io::ReadStatus::missing) return {};
+  if (read.status != eng::io::ReadStatus::ok) return read.error;
+  zb scratch = base;
+  LoadResult r = decodeOver(read.bytes, scratch, refs);
+  return r.ok ? std::string() : r.error;
+}
+
+namespace {
+
+std::string badSuffix() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  ::localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, ".bad-%Y%m%d-%H%M%S", &local);
+  return text;
+}
+
+}  // namespace
+
+Replaced replace(const std::string& path, std::string_view bytes, bool checkOld, const zb& base, RefResolver& refs) {
+  Replaced out;
+  if (bytes.size() > kMaxFileBytes) {
+    out.error = "the profile takes " + std::to_string(bytes.size()) + " bytes, more than the " +
+                std::to_string(kMaxFileBytes) + " a save file may hold to be read back";
+    return out;
+  }
+  if (checkOld && eng::io::stamp(path).exists) {
+    out.refusedBy = refusal(path, base, refs);
+    if (!out.refusedBy.empty()) {
+      std::string why;
+      out.movedTo = eng::io::moveAside(path, badSuffix(), &why);
+      if (out.movedTo.empty()) {
+        out.error = why + " (it does not load: " + out.refusedBy + "), so it is not replaced";
+        return out;
+      }
+    }
+  }
+  out.error = eng::io::writeFileAtomic(path, bytes);
+  return out;
 }
 
 }  // namespace game::savefile

@@ -16,7 +16,8 @@ inline constexpr const char* kFile = "/gamesave/inventory.txt";
 
 // A real profile is some tens of kilobytes (300 items and 300 runes make about 150 KB); this
 // limit still holds over ten thousand items. A bigger file is refused unread: parsed, it would
-// take a hundred times its size in memory.
+// take a hundred times its size in memory. Writing keeps to the same limit, so every file the
+// game writes is one it reads back.
 inline constexpr std::uint64_t kMaxFileBytes = 4ull << 20;
 
 // The profile's JSON text: 44 members in field order, compact.
@@ -42,5 +43,23 @@ struct TextResult {
   std::string_view text;  // into the given bytes
 };
 TextResult textOf(std::string_view bytes);
+
+// Why the game would refuse to load the file at path over base: "" when it loads, or when nothing
+// is there.
+std::string refusal(const std::string& path, const zb& base, RefResolver& refs);
+
+// What replace() did.
+struct Replaced {
+  std::string error;      // "" when the file now holds the bytes
+  std::string movedTo;    // where a refused file that was at path went
+  std::string refusedBy;  // why that file was refused
+};
+
+// Writes the save file at path from bytes without ever losing what it held: bytes over the read
+// limit are refused (the old file stays); a file at path that the game would refuse to load is
+// first renamed to path + ".bad-YYYYMMDD-HHMMSS" (never over another file; a failed rename writes
+// nothing); then the bytes replace the file atomically. checkOld false skips reading the old file,
+// for a file known to load. The caller holds the folder's lock.
+Replaced replace(const std::string& path, std::string_view bytes, bool checkOld, const zb& base, RefResolver& refs);
 
 }  // namespace game::savefile

@@ -25,7 +25,7 @@ struct zb {
     std::int32_t 护甲 = 0;
     SpriteRef tex = nullptr;
     zb::s s = zb::s::衣服;
-    TemplateRef gobj = nullptr;
+    LookRef gobj;
     std::string 词条;
     zb::品质 品质 = zb::品质::蓝;
     std::int32_t 装备等级 = 0;

@@ -29,7 +29,7 @@ Outcome outcome(eng::World& world) {
   bool bossCame = false, inBattle = false;
   world.forEachActiveComponent([&](eng::Component& c) {
     if (auto* t = dynamic_cast<Timee*>(&c)) {
-      o.clock = std::to_string(t->c) + ":" + std::to_string(t->b);
+      o.clock = std::to_string(t->c) + ":" + (t->b < 10 && t->b >= 0 ? "0" : "") + std::to_string(t->b);  // 0:05
       bossCame = !t->v;
       inBattle = true;
     }

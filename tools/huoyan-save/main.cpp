@@ -2,11 +2,16 @@
 //
 //   huoyan-save dump FILE             print the profile held by FILE as indented JSON
 //   huoyan-save check FILE            say whether the game would load FILE, and if not, why
-//   huoyan-save pack JSON_FILE FILE   write FILE from a JSON profile, as the game's save would
+//   huoyan-save pack JSON_FILE FILE   write FILE from a JSON profile, as the game's save would: not
+//                                     while a game holds FILE's folder, never bigger than the game
+//                                     reads back, and a FILE there that would not load is moved
+//                                     aside (FILE.bad-<time>) rather than lost
 //
 // Bad input gives a one-line reason on stderr and exit code 1; wrong usage gives exit code 2.
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/content.h"
@@ -18,10 +23,16 @@
 #include "game/data/record_file.h"
 #include "game/data/save_file.h"
 #include "game/data/world_refs.h"
+#include "game/data/zb.h"
 
 namespace {
 
 namespace savefile = game::savefile;
+
+// dump prints nesting up to this deep. A profile is four deep; deeper JSON (which the loader reads
+// and ignores when it sits under an unknown member) is refused rather than printed, as indenting it
+// would take space growing with the square of its depth.
+constexpr std::size_t kMaxDumpDepth = 100;
 
 constexpr const char* kUsage =
     "usage: huoyan-save dump FILE\n"
@@ -61,8 +72,23 @@ void printNotes(const game::ReadNotes& notes) {
     std::fprintf(stderr, "huoyan-save: note: %d {\"instanceID\"} references matched no catalogue entry (shown as \"%s\")\n",
                  notes.unmatchedReferences, game::kMissingSprite);
   if (notes.unknownLooks > 0)
-    std::fprintf(stderr, "huoyan-save: note: %d look references name no template (first: \"%s\"); left empty\n",
+    std::fprintf(stderr, "huoyan-save: note: %d look references name no template (first: \"%s\"); kept as they are\n",
                  notes.unknownLooks, notes.firstUnknownLook.c_str());
+}
+
+// How deeply the document nests (a scalar is 0, [] is 1), counted without recursion.
+std::size_t depthOf(const eng::json::OrderedJson& doc) {
+  std::size_t deepest = 0;
+  std::vector<std::pair<const eng::json::OrderedJson*, std::size_t>> todo{{&doc, 0}};
+  while (!todo.empty()) {
+    auto [value, depth] = todo.back();
+    todo.pop_back();
+    if (!value->is_structured()) continue;
+    deepest = std::max(deepest, depth + 1);
+    if (deepest > kMaxDumpDepth) return deepest;  // enough to refuse
+    for (const auto& child : *value) todo.emplace_back(&child, depth + 1);
+  }
+  return deepest;
 }
 
 int dump(const std::string& path) {
@@ -72,6 +98,9 @@ int dump(const std::string& path) {
   if (!t.ok) return bad(path + ": " + t.error);
   eng::json::OrderedJson doc;
   if (!eng::json::parseOrdered(t.text, doc, why)) return bad(path + ": not valid JSON: " + why);
+  if (depthOf(doc) > kMaxDumpDepth)
+    return bad(path + ": the JSON nests more than " + std::to_string(kMaxDumpDepth) +
+               " levels deep, too deep to print (a profile nests 4); \"check\" says whether the game loads it");
   const std::string out = doc.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
   std::printf("%s\n", out.c_str());
   return 0;
@@ -102,7 +131,17 @@ int pack(eng::World& world, const std::string& jsonPath, const std::string& path
   printNotes(notes);
   std::string text, bytes;
   savefile::encode(profile, text, bytes);
-  if (std::string failure = eng::io::writeFileAtomic(path, bytes); !failure.empty()) return bad(failure);
+  // The game's own lock on the folder: a running game keeps it, and then its file is left alone.
+  const std::string folder = path.find('/') == std::string::npos ? "." : path.substr(0, std::max<std::size_t>(path.rfind('/'), 1));
+  eng::io::FolderLock lock;
+  if (lock.take(folder) == eng::io::FolderLock::Result::busy)
+    return bad("a game is using " + folder + "; " + path + " was not written");
+  const game::zb& defaults = *world.assets().load<game::zb>(game::records::kProfile);
+  const savefile::Replaced r = savefile::replace(path, bytes, true, defaults, refs);
+  if (!r.movedTo.empty())
+    std::fprintf(stderr, "huoyan-save: note: %s did not load (%s); moved to %s\n", path.c_str(), r.refusedBy.c_str(),
+                 r.movedTo.c_str());
+  if (!r.error.empty()) return bad(path + ": " + r.error);
   std::printf("wrote %s (%zu bytes)\n", path.c_str(), bytes.size());
   return 0;
 }

@@ -216,14 +216,59 @@ TEST_F(ProfileJsonTest, ReferencesInOtherFormsStillResolve) {
   EXPECT_EQ(r.notes.unmatchedReferences, 1);
 }
 
-TEST_F(ProfileJsonTest, ALookWithNoTemplateIsLeftEmptyAndCounted) {
+TEST_F(ProfileJsonTest, ALookWithNoTemplateBuildsNothingIsCountedAndIsSavedBackAsItWas) {
   zb live = profile();
-  const auto r = loadText(R"({"武器":{"name":"a","tex":"item/weapon1_blue","gobj":"looks/none_such"}})", live);
+  const auto r = loadText(
+      R"({"武器":{"name":"a","tex":"item/weapon1_blue","gobj":"looks/none_such"},)"
+      R"("a":[{"name":"b","gobj":"looks/clothes_blue"},{"name":"c","gobj":"looks/from_a_later_build"}]})",
+      live);
   ASSERT_TRUE(r.ok) << r.error;
   EXPECT_NE(live.武器.tex, nullptr);
-  EXPECT_FALSE(live.武器.gobj);
-  EXPECT_EQ(r.notes.unknownLooks, 1);
-  EXPECT_EQ(r.notes.firstUnknownLook, "looks/none_such");
+  EXPECT_FALSE(live.武器.gobj) << "no template: no look is built";
+  EXPECT_EQ(r.notes.unknownLooks, 2);
+  EXPECT_EQ(r.notes.firstUnknownLook, "looks/from_a_later_build") << "the bag comes before the weapon";
+  ASSERT_EQ(live.a.size(), 2u);
+  EXPECT_TRUE(live.a[0].gobj);
+
+  const std::string saved = textOf(live);
+  EXPECT_NE(saved.find(R"("gobj":"looks/none_such")"), std::string::npos) << saved;
+  EXPECT_NE(saved.find(R"("gobj":"looks/from_a_later_build")"), std::string::npos);
+  EXPECT_NE(saved.find(R"("gobj":"looks/clothes_blue")"), std::string::npos);
+  zb again = profile();
+  ASSERT_TRUE(loadText(saved, again).ok);
+  EXPECT_EQ(again, live) << "and reads back the same";
+}
+
+// The stand-in for an icon that could not be recovered is drawn, never saved under its own made-up
+// key: the file says "set, but unresolved", so the slot stays occupied after any number of saves and
+// a later build with a matching catalogue entry still recovers it.
+TEST_F(ProfileJsonTest, TheMissingIconStandInIsNeverSaved) {
+  zb live = profile();
+  const auto r = loadText(R"({"衣服":{"name":"not in the catalogue","tex":{"instanceID":4242}},)"
+                          R"("手套":{"name":"old build","tex":"ui/missing"}})",
+                          live);
+  ASSERT_TRUE(r.ok) << r.error;
+  ASSERT_NE(live.衣服.tex, nullptr);
+  EXPECT_EQ(game::keyOf(live.衣服.tex), game::kMissingSprite) << "shown as missing";
+  EXPECT_EQ(live.手套.tex, live.衣服.tex) << "the key older builds saved is the same stand-in";
+  EXPECT_EQ(r.notes.unmatchedReferences, 2);
+  for (int round = 0; round < 2; ++round) {
+    const std::string saved = textOf(live);
+    EXPECT_EQ(saved.find(game::kMissingSprite), std::string::npos) << saved;
+    zb again = profile();
+    const auto back = loadText(saved, again);
+    ASSERT_TRUE(back.ok) << back.error;
+    EXPECT_NE(again.衣服.tex, nullptr) << "the slot stays occupied";
+    EXPECT_EQ(again, live);
+    live = again;
+  }
+  // An item of the catalogue saved with the stand-in gets its real icon back.
+  const auto& known = world.assets().load<game::zbk>(game::records::kCatalogue)->zb[0];
+  live.武器 = known;
+  live.武器.tex = world.assets().sprite(game::kMissingSprite);
+  zb again = profile();
+  ASSERT_TRUE(loadText(textOf(live), again).ok);
+  EXPECT_EQ(again.武器.tex, known.tex);
 }
 
 TEST_F(ProfileJsonTest, TextsAtEachLengthFieldSizeReadBack) {
@@ -273,8 +318,11 @@ TEST_F(ProfileJsonTest, BadFilesChangeNothing) {
       {"deeply nested array", stream(deep + std::string(deep.size(), ']')), "not a JSON object"},
       {"deeply nested bad member", stream("{\"a\":" + deep + std::string(deep.size(), ']') + "}"), "\"a[0]\""},
       {"integer as text", stream(withMember(base, "lv", "\"3\"")), "\"lv\""},
-      {"integer with a fraction", stream(withMember(base, "金币", "1.5")), "\"金币\""},
-      {"integer out of range", stream(withMember(base, "金币", "3000000000")), "\"金币\""},
+      {"integer with a fraction", stream(withMember(base, "金币", "1.5")), "\"金币\" should be a 32-bit integer but is 1.5, not a whole number"},
+      {"integer too large", stream(withMember(base, "金币", "3000000000")), "\"金币\" should be a 32-bit integer but is 3000000000, too large (at most 2147483647)"},
+      {"integer too small", stream(withMember(base, "体力", "-2147483649")), "\"体力\" should be a 32-bit integer but is -2147483649, too small"},
+      {"integer far too large", stream(withMember(base, "lv", "1e30")), "\"lv\" should be a 32-bit integer but is 1e+30, too large"},
+      {"enumeration too large", stream(withMember(base, "项链", R"({"品质":4294967296})")), "\"项链.品质\" should be an enumeration value (32-bit integer) but is 4294967296, too large"},
       {"boolean as number", stream(withMember(base, "装备格", "1")), "\"装备格\""},
       {"list as object", stream(withMember(base, "a", "{}")), "\"a\""},
       {"list of numbers", stream(withMember(base, "FWFK", "[1]")), "\"FWFK[0]\""},

@@ -105,4 +105,54 @@ TEST_F(SaveToolTest, PackCheckDumpAndPackAgainRoundTrip) {
   EXPECT_EQ(read(again), read(save)) << "dump then pack gives back the same file";
 }
 
+// JSON nested far deeper than any profile, under a member the loader ignores: the game loads such a
+// file, so the tool must neither crash on it nor print gigabytes of indentation.
+TEST_F(SaveToolTest, DumpRefusesNestingTooDeepToPrintAndCheckStillLoadsIt) {
+  const std::size_t deep = 58000;
+  const std::string text = "{\"金币\":7,\"zzz\":" + std::string(deep, '[') + std::string(deep, ']') + "}";
+  const std::string save = put("deep.txt", eng::nrbf::encodeString(text));
+  ToolRun r = run("dump " + save);
+  EXPECT_EQ(r.code, 1) << "exit status " << r.code << " (a crash reads as -1)";
+  EXPECT_NE(r.err.find("too deep to print"), std::string::npos) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  r = run("check " + save);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("gold 7"), std::string::npos) << r.out;
+
+  // Nesting a little deeper than a profile's still prints.
+  const std::string some = "{\"金币\":7,\"zzz\":" + std::string(20, '[') + std::string(20, ']') + "}";
+  r = run("dump " + put("some.txt", eng::nrbf::encodeString(some)));
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("\"zzz\""), std::string::npos);
+}
+
+TEST_F(SaveToolTest, PackWritesOnlyWhatTheGameReadsBackAndNeverLosesARefusedFile) {
+  const std::string save = dir.str() + "/inventory.txt";
+  // Too big to be read back: refused, nothing written.
+  const std::string huge = put("huge.json", "{\"a\":[{\"name\":\"" + std::string(5u << 20, 'x') + "\"}]}");
+  ToolRun r = run("pack " + huge + " " + save);
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("more than"), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists(save));
+
+  // Packing over a file the game would refuse moves that file aside first.
+  put("inventory.txt", "a damaged save");
+  const std::string json = put("p.json", R"({"金币":5})");
+  r = run("pack " + json + " " + save);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.err.find("moved to"), std::string::npos) << r.err;
+  std::vector<fs::path> aside;
+  for (const auto& e : fs::directory_iterator(dir.path()))
+    if (e.path().filename().string().rfind("inventory.txt.bad-", 0) == 0) aside.push_back(e.path());
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(read(aside[0].string()), "a damaged save");
+  EXPECT_EQ(run("check " + save).code, 0);
+  // A good file is simply replaced.
+  ASSERT_EQ(run("pack " + json + " " + save).code, 0);
+  std::size_t count = 0;
+  for (const auto& e : fs::directory_iterator(dir.path()))
+    count += e.path().filename().string().rfind("inventory.txt.bad-", 0) == 0;
+  EXPECT_EQ(count, 1u);
+}
+
 }  // namespace
