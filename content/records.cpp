@@ -34,6 +34,9 @@ std::string findAssetsDir() {
   std::error_code ec;
   const std::string beside = executableDir() + "/assets";
   if (fs::is_directory(beside + "/records", ec)) return beside;
+#ifdef HUOYAN_ASSETS_DIR
+  if (fs::is_directory(HUOYAN_ASSETS_DIR "/records", ec)) return HUOYAN_ASSETS_DIR;
+#endif
   // This file sits in content/ of the source tree; the build compiles it by its full path.
   const fs::path source(__FILE__);
   if (source.is_absolute()) return (source.parent_path().parent_path() / "assets").string();
