@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <random>
 
 namespace eng::io {
@@ -241,6 +242,20 @@ std::string moveAside(const std::string& path, const std::string& suffix, std::s
   }
   if (why) *why = reason("cannot move aside", path);
   return {};
+}
+
+int removeLeftovers(const std::string& folder, std::string_view prefix) {
+  std::error_code ec;
+  int removed = 0;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    const auto status = it->symlink_status(ec);
+    if (ec) break;
+    if (!std::filesystem::is_regular_file(status) && !std::filesystem::is_symlink(status)) continue;
+    if (::unlink(it->path().c_str()) == 0) ++removed;
+  }
+  return removed;
 }
 
 std::string checkWritable(const std::string& path) {

@@ -47,6 +47,10 @@ std::string writeFileAtomic(const std::string& path, std::string_view bytes);
 // "-3", ...: it never replaces anything. Returns the new name, or "" with a one-line reason in why.
 std::string moveAside(const std::string& path, const std::string& suffix, std::string* why);
 
+// Removes the plain files and links in folder whose names begin with prefix (what a writer that crashed
+// left behind); never a folder, nor what a link points to. Returns how many went.
+int removeLeftovers(const std::string& folder, std::string_view prefix);
+
 // "" when a file can be written at path (its folder exists and takes a new file, and whatever is at
 // path is a regular file that may be written), else a one-line reason. It writes nothing that stays.
 std::string checkWritable(const std::string& path);

@@ -7,6 +7,8 @@ SaveLock::Result SaveLock::take(const std::string& folder, std::string* why) {
   switch (lock_.take(folder, why)) {
     case eng::io::FolderLock::Result::taken:
       keptOutOf_.clear();
+      // Nobody else writes here now: temporary files still here were left by a writer that died.
+      eng::io::removeLeftovers(folder, kLeftoverPrefix);
       return Result::held;
     case eng::io::FolderLock::Result::busy:
       keptOutOf_ = folder;

@@ -13,6 +13,10 @@ class SaveLock : public eng::Service {
  public:
   explicit SaveLock(eng::World&) {}
 
+  // The temporary files of the save file's writers (inventory.txt.tmp-XXXX, and inventory.txt.tmp of
+  // older builds): removed from the folder whenever the lock is taken.
+  static constexpr const char* kLeftoverPrefix = "inventory.txt.tmp";
+
   enum class Result {
     held,      // this game holds the lock: saving is safe
     busy,      // another game holds it: do not save

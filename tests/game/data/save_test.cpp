@@ -453,4 +453,22 @@ TEST_F(SaveTest, ARepeatedFailureIsLoggedOnceUntilItChangesOrASaveGoesThrough) {
   EXPECT_EQ(errorCount(), 3) << "the old failure, after a success, is news again";
 }
 
+TEST_F(SaveTest, TemporaryFilesLeftByACrashAreClearedOnceTheFolderIsOurs) {
+  const fs::path folder = dir.path() / "gamesave";
+  fs::create_directories(folder);
+  const std::string outside = dir.str() + "/outside.txt";
+  std::ofstream(outside) << "not the game's";
+  std::ofstream(folder / "inventory.txt.tmp-a1b2c3d4e5") << "half a save";
+  fs::create_symlink(outside, folder / "inventory.txt.tmp");  // the fixed name of older builds
+  std::ofstream(folder / "inventory.txt.bad-20260101-000000") << "kept";
+  fs::create_directory(folder / "inventory.txt.tmp-folder");
+  ASSERT_TRUE(saver->savegame());
+  EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "inventory.txt.tmp")));
+  EXPECT_FALSE(fs::exists(folder / "inventory.txt.tmp-a1b2c3d4e5"));
+  EXPECT_EQ(fileBytes(outside), "not the game's");
+  EXPECT_EQ(fileBytes(folder / "inventory.txt.bad-20260101-000000"), "kept");
+  EXPECT_TRUE(fs::is_directory(folder / "inventory.txt.tmp-folder")) << "only files and links go";
+  EXPECT_EQ(refusal(), "");
+}
+
 }  // namespace
