@@ -2,6 +2,7 @@
 
 #include "content/art/art.h"
 #include "content/battle/battle_content.h"
+#include "content/battle/boss/boss_content.h"
 #include "content/meta/rewarded_video.h"
 #include "content/parts.h"
 #include "content/records.h"
@@ -20,6 +21,7 @@ void registerAll(eng::World& world) {
   world.service<game::GiftCodes>().loadFile(assetsDir() + "/gift_codes.txt");
   registerRewardedVideo(world);
   registerMonsterTemplates(world);
+  registerBossTemplates(world);
   registerSkillTemplates(world);
   registerLookTemplates(world);
   registerStageScenes(world);  // stage1 opens the game until the title screens exist

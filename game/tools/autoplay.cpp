@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/physics/collider2d.h"
+#include "engine/render/sprite_keys.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
+#include "game/battle/hero/hit.h"
 #include "engine/assets/assets.h"
 #include "engine/ui/element.h"
 #include "game/battle/experience/experience.h"
@@ -18,6 +22,49 @@ constexpr float kDangerRadius = 5.5f;   // monsters closer than this push the pl
 constexpr float kGemRadius = 8.0f;      // gems closer than this pull
 constexpr float kWallMargin = 3.0f;     // walls closer than this push back
 constexpr float kArenaX = 20.0f, kArenaY = 10.0f;
+constexpr float kBigRadius = 0.8f;      // a monster this wide is a boss: fought from a distance
+constexpr float kBossNear = 3.2f, kBossFar = 5.5f;
+constexpr float kShotRadius = 2.2f;     // shots and bursts closer than this push hard
+constexpr float kMarkerMargin = 1.3f;   // a warning marker pushes out to its edge plus this
+
+eng::Vec3 flat(eng::Vec3 v) { return eng::Vec3(v.x, v.y, 0); }
+
+// What a player sees coming: shots and bursts that hurt, the red markers and stripes that warn of them.
+// Read from what is drawn and where, never from timers.
+eng::Vec3 dodge(eng::World& world, eng::Vec3 h) {
+  eng::Vec3 push(0.0f);
+  world.forEachActiveComponent([&](eng::Component& c) {
+    if (auto* r = dynamic_cast<eng::SpriteRenderer*>(&c)) {
+      if (!r->sprite || r->color.a < 0.05f) return;
+      const std::string& key = r->sprite->key;
+      if (key == eng::keys::telegraph) {
+        eng::Vec3 away = flat(h - r->transform().position());
+        float d = glm::length(away), reach = r->drawSize().x * 0.5f + kMarkerMargin;
+        if (d < reach) push += (d > 0.001f ? away / d : eng::Vec3(1, 0, 0)) * (3.0f * (reach - d) / reach + 0.5f);
+      } else if (key == eng::keys::telegraphLine) {
+        // A stripe: step off its line, to the side the hero is already on.
+        eng::Vec3 a = flat(r->transform().position()), along = flat(r->transform().right());
+        float half = r->drawSize().x * 0.5f;
+        if (glm::length(along) < 0.001f) return;
+        along = glm::normalize(along);
+        eng::Vec3 rel = h - a;
+        float t = glm::dot(rel, along);
+        if (std::abs(t) > half + 1.0f) return;
+        eng::Vec3 side = flat(rel - along * t);
+        float d = glm::length(side);
+        if (d < 2.0f) push += (d > 0.001f ? side / d : eng::Vec3(-along.y, along.x, 0)) * (3.0f * (2.0f - d) / 2.0f + 0.5f);
+      }
+      return;
+    }
+    if (auto* n = dynamic_cast<hitn*>(&c)) {
+      if (n->entity().compareTag(names::kMonsterTag)) return;
+      eng::Vec3 away = flat(h - n->transform().position());
+      float d = glm::length(away);
+      if (d < kShotRadius && d > 0.001f) push += away / d * (2.0f * (kShotRadius - d) / kShotRadius);
+    }
+  });
+  return push;
+}
 
 }  // namespace
 
@@ -26,12 +73,22 @@ eng::Vec3 AutoplayBot::plan(eng::World& world) {
   if (!hero) return eng::Vec3(0.0f);
   eng::Vec3 h = hero->transform().position();
   eng::Vec3 push(0.0f);
+  eng::Vec3 boss(0.0f);
   for (eng::Entity* m : world.findWithTag(names::kMonsterTag)) {
     eng::Vec3 away = h - m->transform().position();
     away.z = 0;
     float d = glm::length(away);
+    auto* body = m->get<eng::CircleCollider2D>();
+    if (body && body->radius > kBigRadius && d > 0.0001f) {
+      // A boss: close enough for the weapons to reach it, never within its reach.
+      d -= body->radius;
+      if (d < kBossNear) boss += away / glm::length(away) * (kBossNear - d) * 1.5f;
+      else if (d > kBossFar) boss -= away / glm::length(away) * 0.5f;
+      continue;
+    }
     if (d < kDangerRadius && d > 0.0001f) push += away / (d * d);
   }
+  push += boss + dodge(world, h);
   eng::Vec3 pull(0.0f);
   float nearestGem = kGemRadius;
   for (eng::Entity* g : world.findWithTag("gem")) {

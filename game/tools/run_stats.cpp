@@ -20,6 +20,7 @@ namespace {
 
 struct Outcome {
   std::string clock = "-";
+  std::string boss = "-";
   const char* result = "running";
   MyData* md = nullptr;
 };
@@ -31,6 +32,7 @@ Outcome outcome(eng::World& world) {
     if (auto* t = dynamic_cast<Timee*>(&c)) {
       o.clock = std::to_string(t->c) + ":" + (t->b < 10 && t->b >= 0 ? "0" : "") + std::to_string(t->b);  // 0:05
       bossCame = !t->v;
+      if (bossCame && t->cc) o.boss = t->cc->name();
       inBattle = true;
     }
   });
@@ -57,9 +59,9 @@ std::string RunStats::summary(eng::World& world, std::uint64_t seed) const {
   MyData* md = o.md;
   const char* result = o.result;
   char buf[256];
-  std::snprintf(buf, sizeof buf, "run: scene=%s seed=%llu clock=%s kills=%d alive_max=%d life=%.1f level_ups=%d result=%s",
+  std::snprintf(buf, sizeof buf, "run: scene=%s seed=%llu clock=%s kills=%d alive_max=%d life=%.1f level_ups=%d result=%s boss=%s",
                 world.sceneName().c_str(), static_cast<unsigned long long>(seed), clock.c_str(), kills, aliveMax,
-                md ? md->生命 : 0.0f, levelUps, result);
+                md ? md->生命 : 0.0f, levelUps, result, o.boss.c_str());
   return buf;
 }
 

@@ -24,7 +24,8 @@ class RunStats final : public eng::Service {
   bool runOver(eng::World& world) const;
   void sceneUnloaded(eng::World&) override { *this = RunStats(); }
 
-  // "run: scene=stage1 seed=3 clock=2:14 kills=.. alive_max=.. life=.. level_ups=.. result=running"
+  // "run: scene=stage1 seed=3 clock=2:14 kills=.. alive_max=.. life=.. level_ups=.. result=running boss=-"
+  // result is victory once the boss has fallen; boss names the boss template once it has come.
   std::string summary(eng::World& world, std::uint64_t seed) const;
 
  private:

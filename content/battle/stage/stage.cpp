@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/battle/battle_content.h"
+#include "content/battle/boss/boss_content.h"
 #include "content/battle/tuning.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/assets.h"
@@ -277,6 +278,7 @@ void buildStage(eng::World& w, const StageLook& look, bool narrow) {
   buildExperienceUi(w, canvas, md);
   w.create(game::names::kRegistry).add<game::guai_arr>();
   eng::Entity& clock = *canvas.child("clock/label");
+  clock.get<game::Timee>()->cc = w.assets().templates().ref(content::boss_paths::kBrute);
   const auto& mix = tuning::spawners;
   addSpawner(w, "spawner_slime", tuning::slime.path, mix.slime, clock);
   addSpawner(w, "spawner_bat", tuning::bat.path, mix.bat, clock);

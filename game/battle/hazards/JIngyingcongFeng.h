@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/anim/curve.h"
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+
+namespace game {
+
+// The elite's charge, a 2-second cycle: for its first `a` seconds it aims at the hero, then it charges at 5
+// units a second along the last aim until the cycle ends.
+struct JIngyingcongFeng : eng::ComponentOf<JIngyingcongFeng> {
+  float a = 1;
+  float time = 0;
+  eng::Vec3 pos{0.0f};
+  static constexpr float kCycle = 2.0f, kChargeSpeed = 5.0f;
+  void update() override;
+};
+
+}  // namespace game
