@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/physics/collider2d.h"
-#include "engine/render/sprite_keys.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
@@ -35,13 +34,13 @@ eng::Vec3 dodge(eng::World& world, eng::Vec3 h) {
   eng::Vec3 push(0.0f);
   world.forEachActiveComponent([&](eng::Component& c) {
     if (auto* r = dynamic_cast<eng::SpriteRenderer*>(&c)) {
-      if (!r->sprite || r->color.a < 0.05f) return;
-      const std::string& key = r->sprite->key;
-      if (key == eng::keys::telegraph) {
+      if (!r->sprite || r->color.a < 0.05f || r->entity().name() != names::kWarning) return;
+      eng::Vec2 size = r->drawSize();
+      if (size.x < 2.0f * size.y) {  // a disc
         eng::Vec3 away = flat(h - r->transform().position());
         float d = glm::length(away), reach = r->drawSize().x * 0.5f + kMarkerMargin;
         if (d < reach) push += (d > 0.001f ? away / d : eng::Vec3(1, 0, 0)) * (3.0f * (reach - d) / reach + 0.5f);
-      } else if (key == eng::keys::telegraphLine) {
+      } else {
         // A stripe: step off its line, to the side the hero is already on.
         eng::Vec3 a = flat(r->transform().position()), along = flat(r->transform().right());
         float half = r->drawSize().x * 0.5f;

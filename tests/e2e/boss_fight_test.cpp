@@ -3,7 +3,6 @@
 #include <string>
 
 #include "content/content.h"
-#include "engine/render/sprite_keys.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_system.h"
 #include "game/battle/looks.h"
@@ -47,7 +46,7 @@ Fight playStage1(std::uint64_t seed) {
     if (fill == 1.0f) f.barFull = true;
     if (fill >= 0 && fill < 0.5f) f.barFell = true;
     for (eng::Entity* slam : w.findWithTag(game::names::kClearedTag)) {
-      eng::Entity* marker = slam->child("marker");
+      eng::Entity* marker = slam->child(game::names::kWarning);
       eng::Entity* blast = slam->child("blast");
       if (!marker || !blast) continue;
       ++f.markersSeen;

@@ -12,7 +12,7 @@
 #include "engine/assets/assets.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
-#include "engine/render/sprite_keys.h"
+#include "content/art/sprite_keys.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "game/battle/boss/AddBossLife.h"
@@ -88,8 +88,8 @@ eng::Quat flatAlongForward() { return glm::angleAxis(-kPi / 2, Vec3(0, 1, 0)); }
 // A red disc that fills in for `warn` seconds, then a burst that hurts for `burst` seconds.
 void buildMarkedBurst(eng::World& w, eng::Entity& root, float warn, float burst, float radius, int damage) {
   root.setTag(game::names::kClearedTag);
-  auto& marker = root.addChild("marker");
-  auto& m = sprite(w, marker, eng::keys::telegraph, layers::kPickups - 2, Vec2(2 * radius));
+  auto& marker = root.addChild(game::names::kWarning);
+  auto& m = sprite(w, marker, keys::telegraph, layers::kPickups - 2, Vec2(2 * radius));
   m.color = Color{1, 1, 1, 0.35f};
   auto fill = std::make_shared<eng::AnimationClip>("warn", false);
   fill->tween("", AnimProperty::ScaleX, 0.35f, 1.0f, 0, warn, eng::Ease::In)
@@ -98,7 +98,7 @@ void buildMarkedBurst(eng::World& w, eng::Entity& root, float warn, float burst,
       .tween("", AnimProperty::ColorA, 0.95f, 0.0f, warn, 0.15f);
   play(marker, fill);
   auto& blast = root.addChild("blast");
-  sprite(w, blast, eng::keys::explosion, layers::kEffects, Vec2(2.3f * radius), true);
+  sprite(w, blast, keys::explosion, layers::kEffects, Vec2(2.3f * radius), true);
   hurts(w, blast, radius * 0.9f, damage);
   auto pop = std::make_shared<eng::AnimationClip>("pop", false);
   pop->tween("", AnimProperty::ScaleX, 0.6f, 1.15f, 0, burst, eng::Ease::Out)
@@ -134,7 +134,7 @@ void buildRing(eng::World& w, eng::Entity& root, int shots, float offset, const 
 void buildChargeAura(eng::World& w, eng::Entity& root) {
   const auto& a = t::bossAttacks;
   auto& glow = root.addChild("glow");
-  sprite(w, glow, eng::keys::shockRing, layers::kEffects, Vec2(2.6f), true).color = Color::hex(0x4FE8FF);
+  sprite(w, glow, keys::shockRing, layers::kEffects, Vec2(2.6f), true).color = Color::hex(0x4FE8FF);
   auto spin = std::make_shared<eng::AnimationClip>("spin", true);
   spin->tween("", AnimProperty::RotationZ, 0, 360, 0, 0.5f, eng::Ease::Linear);
   play(glow, spin);
@@ -148,10 +148,10 @@ void buildDashWarning(eng::World& w, eng::Entity& root) {
   root.setTag(game::names::kClearedTag);
   root.add<game::suodingWanJia>();
   const float length = boss1DashReach();
-  auto& stripe = root.addChild("stripe");
+  auto& stripe = root.addChild(game::names::kWarning);
   stripe.transform().setLocalRotation(flatAlongForward());
   stripe.transform().setLocalPosition(Vec3(0, 0, length / 2));
-  auto& r = sprite(w, stripe, eng::keys::telegraphLine, layers::kPickups - 2, Vec2(length, 0.9f));
+  auto& r = sprite(w, stripe, keys::telegraphLine, layers::kPickups - 2, Vec2(length, 0.9f));
   auto blink = std::make_shared<eng::AnimationClip>("blink", false);
   blink->tween("", AnimProperty::ColorA, 0.2f, 0.9f, 0, a.dashWindUp * 0.5f)
       .tween("", AnimProperty::ColorA, 0.9f, 0.5f, a.dashWindUp * 0.5f, a.dashWindUp * 0.25f)
@@ -174,7 +174,7 @@ void buildHomingVolley(eng::World& w, eng::Entity& root) {
     h.speed = a.homingSpeed;
     h.tra = root;
     hurts(w, shot, 0.22f, a.homingDamage);
-    sprite(w, shot, eng::keys::bulletPurple, layers::kProjectiles, Vec2(0.0f), true);
+    sprite(w, shot, keys::bulletPurple, layers::kProjectiles, Vec2(0.0f), true);
   }
   root.add<game::Destort>().T = a.homingLife;
 }
@@ -188,7 +188,7 @@ void buildBoomerang(eng::World& w, eng::Entity& root) {
                             {a.curveLife, -a.curveSpeed, 0, 0}};
   hurts(w, root, 0.3f, a.curveDamage);
   auto& look = root.addChild("look");
-  sprite(w, look, eng::keys::slash, layers::kProjectiles, Vec2(0.9f), true).color = Color::hex(0xFF5AC8);
+  sprite(w, look, keys::slash, layers::kProjectiles, Vec2(0.9f), true).color = Color::hex(0xFF5AC8);
   auto spin = std::make_shared<eng::AnimationClip>("spin", true);
   spin->tween("", AnimProperty::RotationZ, 0, -360, 0, 0.4f, eng::Ease::Linear);
   play(look, spin);
@@ -202,7 +202,7 @@ void buildDeath(eng::World& w, eng::Entity& root) {
   for (int i = 0; i < 5; ++i) {
     auto& b = root.addChild("burst" + std::to_string(i));
     b.transform().setLocalPosition(spots[i]);
-    sprite(w, b, eng::keys::explosion, layers::kEffects + 2, Vec2(1.8f), true);
+    sprite(w, b, keys::explosion, layers::kEffects + 2, Vec2(1.8f), true);
     auto clip = std::make_shared<eng::AnimationClip>("burst", true);
     float start = 0.15f * float(i);
     clip->tween("", AnimProperty::ScaleX, 0.2f, 1.3f, start, 0.5f, eng::Ease::Out)
@@ -218,7 +218,7 @@ void buildDeath(eng::World& w, eng::Entity& root) {
 
 // A white flash over the whole arena, made where the template stands (the arena's centre).
 void buildEndFlash(eng::World& w, eng::Entity& root) {
-  auto& r = sprite(w, root, eng::keys::glow, layers::kOverlay - 1, Vec2(120.0f), true);
+  auto& r = sprite(w, root, keys::glow, layers::kOverlay - 1, Vec2(120.0f), true);
   r.color = Color{1, 1, 0.9f, 0};
   auto clip = std::make_shared<eng::AnimationClip>("flash", false);
   clip->tween("", AnimProperty::ColorA, 0.0f, 0.9f, 0, 0.08f).tween("", AnimProperty::ColorA, 0.9f, 0.0f, 0.08f, 0.8f);
@@ -271,11 +271,11 @@ Parts bossBody(eng::World& w, eng::Entity& root, const t::BossKind& k, Color glo
   root.add<game::hitn>().h = k.touchDamage;
   auto& shadow = root.addChild("shadow");
   shadow.transform().setLocalPosition(Vec3(0, -k.radius * 1.1f, 0));
-  sprite(w, shadow, eng::keys::shadow, layers::kShadow, Vec2(2.6f * k.radius, k.radius)).color = Color{0, 0, 0, 0.55f};
+  sprite(w, shadow, keys::shadow, layers::kShadow, Vec2(2.6f * k.radius, k.radius)).color = Color{0, 0, 0, 0.55f};
   auto& body = root.addChild("body");
   sprite(w, body, k.sprite, layers::kMonsters + 1);
   auto& warn = body.addChild("warn");
-  sprite(w, warn, eng::keys::glow, layers::kMonsters + 2, Vec2(3.4f * k.radius), true).color = Color{glow.r, glow.g, glow.b, 0};
+  sprite(w, warn, keys::glow, layers::kMonsters + 2, Vec2(3.4f * k.radius), true).color = Color{glow.r, glow.g, glow.b, 0};
   auto& muzzle = body.addChild("muzzle");
   muzzle.transform().setLocalPosition(muzzleAt);
   auto& s = body.add<game::BossSkill>();
@@ -288,10 +288,10 @@ template <class Bar>
 void lifeBar(eng::World& w, eng::Entity& root, float y) {
   auto& back = root.addChild("lifebar_back");
   back.transform().setLocalPosition(Vec3(0, y, 0));
-  sprite(w, back, eng::keys::barBack, layers::kHeroBar, Vec2(3.1f, 0.3f));
+  sprite(w, back, keys::barBack, layers::kHeroBar, Vec2(3.1f, 0.3f));
   auto& bar = root.addChild("lifebar");
   bar.transform().setLocalPosition(Vec3(0, y, 0));
-  auto& fill = sprite(w, bar, eng::keys::barBoss, layers::kHeroBar + 1, Vec2(3.0f, 0.22f));
+  auto& fill = sprite(w, bar, keys::barBoss, layers::kHeroBar + 1, Vec2(3.0f, 0.22f));
   fill.material.setKind(eng::ShaderKind::Cull);
   fill.material.setFloat("_cull", 1);
   bar.add<Bar>().a = root;  // after the boss's own component: it reads the life the boss starts with
@@ -444,10 +444,10 @@ void registerBossTemplates(eng::World& world) {
     buildMarkedBurst(world, e, a.burstWarn, a.slamBurst, 0.8f, a.burstDamage);
   });
   tp.add(boss_paths::kRing, [&world, a](eng::Entity& e) {
-    buildRing(world, e, a.ringShots, 0, eng::keys::bulletPurple, Color::hex(0xFFB0B0));
+    buildRing(world, e, a.ringShots, 0, keys::bulletPurple, Color::hex(0xFFB0B0));
   });
   tp.add(boss_paths::kRingTurned, [&world, a](eng::Entity& e) {
-    buildRing(world, e, a.ringShots, 180.0f / float(a.ringShots), eng::keys::bulletPurple, Color::hex(0xFFB0B0));
+    buildRing(world, e, a.ringShots, 180.0f / float(a.ringShots), keys::bulletPurple, Color::hex(0xFFB0B0));
   });
   tp.add(boss_paths::kChargeAura, [&world](eng::Entity& e) { buildChargeAura(world, e); });
   tp.add(boss_paths::kDashWarning, [&world](eng::Entity& e) { buildDashWarning(world, e); });
