@@ -3,12 +3,12 @@
 #include "content/art/art.h"
 #include "content/battle/battle_content.h"
 #include "content/battle/boss/boss_content.h"
-#include "content/meta/rewarded_video.h"
+#include "content/meta/rewards/rewarded_video.h"
 #include "content/parts.h"
 #include "content/records.h"
 #include "content/sounds/sounds.h"
 #include "engine/scene/world.h"
-#include "game/meta/gift_codes.h"
+#include "game/meta/gift_codes/gift_codes.h"
 
 namespace content {
 

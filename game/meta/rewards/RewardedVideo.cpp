@@ -1,4 +1,4 @@
-#include "game/meta/RewardedVideo.h"
+#include "game/meta/rewards/RewardedVideo.h"
 
 #include <cmath>
 #include <string>

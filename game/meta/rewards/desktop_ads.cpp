@@ -1,8 +1,8 @@
-#include "game/meta/desktop_ads.h"
+#include "game/meta/rewards/desktop_ads.h"
 
 #include "engine/assets/assets.h"
 #include "engine/scene/world.h"
-#include "game/meta/RewardedVideo.h"
+#include "game/meta/rewards/RewardedVideo.h"
 
 namespace game {
 

@@ -12,8 +12,8 @@
 #include "game/data/paths.h"
 #include "game/data/save.h"
 #include "game/data/zb.h"
-#include "game/meta/Libao.h"
-#include "game/meta/gift_codes.h"
+#include "game/meta/gift_codes/Libao.h"
+#include "game/meta/gift_codes/gift_codes.h"
 #include "game/tools/test_oi.h"
 #include "support/fixture.h"
 

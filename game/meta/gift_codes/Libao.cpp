@@ -1,4 +1,4 @@
-#include "game/meta/Libao.h"
+#include "game/meta/gift_codes/Libao.h"
 
 #include <string>
 
@@ -6,7 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/graphics.h"
 #include "game/data/save.h"
-#include "game/meta/gift_codes.h"
+#include "game/meta/gift_codes/gift_codes.h"
 #include "game/tools/test_oi.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/meta/gift_codes.h"
+#include "game/meta/gift_codes/gift_codes.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,5 +1,5 @@
 // The desktop's rewarded video: a full-screen overlay over every screen, its countdown and its close button.
-#include "content/meta/rewarded_video.h"
+#include "content/meta/rewards/rewarded_video.h"
 
 #include "engine/assets/assets.h"
 #include "engine/scene/world.h"
@@ -7,8 +7,8 @@
 #include "engine/ui/element.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/widgets.h"
-#include "game/meta/RewardedVideo.h"
-#include "game/meta/desktop_ads.h"
+#include "game/meta/rewards/RewardedVideo.h"
+#include "game/meta/rewards/desktop_ads.h"
 
 namespace content {
 namespace {
