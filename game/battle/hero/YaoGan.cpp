@@ -9,7 +9,7 @@ void YaoGan::start() {
 }
 
 void YaoGan::beginDrag(eng::Vec2 pointer) {
-  if (c) c->transform().setPosition(eng::Vec3(pointer, c->transform().position().z));
+  if (c && !fixed) c->transform().setPosition(eng::Vec3(pointer, c->transform().position().z));
 }
 
 void YaoGan::drag(eng::Vec2 pointer) {

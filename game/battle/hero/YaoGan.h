@@ -16,6 +16,8 @@ struct YaoGan : eng::ComponentOf<YaoGan>,
   eng::Ref<eng::Entity> c;  // base
   eng::Vec3 b{0.0f};
   eng::Vec3 d{0.0f};
+  // A fixed joystick keeps its base where it rests; the handle still follows the finger.
+  bool fixed = false;
 
   static constexpr float kRadius = 60;
 
