@@ -27,6 +27,7 @@
 #include "game/battle/skills/skilll.h"
 #include "game/data/MyData.h"
 #include "game/data/save.h"
+#include "game/meta/joystick_setting.h"
 #include "game/presentation/P2_7_3.h"
 #include "game/presentation/ainmtor.h"
 #include "game/presentation/guan_num.h"
@@ -237,6 +238,7 @@ eng::Entity& buildCanvas(eng::World& w, game::MyData* md) {
   auto& stick = area.add<game::YaoGan>();
   stick.a = knob;
   stick.c = base;
+  area.add<game::joystick_setting>().zb = w.assets().load<game::zb>(game::records::kProfile);
   return canvas;
 }
 
