@@ -27,7 +27,7 @@
 #include "game/battle/skills/skilll.h"
 #include "game/data/MyData.h"
 #include "game/data/save.h"
-#include "game/meta/joystick_setting.h"
+#include "game/meta/settings/joystick_setting.h"
 #include "game/presentation/P2_7_3.h"
 #include "game/presentation/ainmtor.h"
 #include "game/presentation/guan_num.h"
