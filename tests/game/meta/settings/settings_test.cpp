@@ -1,4 +1,5 @@
 // The three settings toggles, their displays and what they switch.
+#include "content/sounds/sounds.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/element.h"
@@ -19,6 +20,10 @@ using Flag = game::stt_UI::flag;
 
 class SettingsTest : public test::MetaTest {
  protected:
+  void SetUp() override {
+    content::sounds::registerSounds();
+    MetaTest::SetUp();
+  }
   // A toggle whose change writes one flag, as the settings panel binds it.
   eng::ui::Toggle& toggle(Flag f) {
     auto& e = world.create("toggle");
