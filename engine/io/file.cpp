@@ -94,7 +94,8 @@ std::string notRegular(mode_t mode, const std::string& path) {
   return std::string("not a regular file (") + kindOf(mode) + "): " + path;
 }
 
-// A name for a temporary file beside path that nobody else is using.
+// A name for a temporary file beside path that nobody else is using. The process id keeps two
+// processes forked from one apart even though they carry on with the same generator.
 std::string temporaryName(const std::string& path) {
   static std::mt19937_64 rng([] {
     std::random_device device;
@@ -102,7 +103,7 @@ std::string temporaryName(const std::string& path) {
            std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
   }());
   static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  std::string name = path + ".tmp-";
+  std::string name = path + ".tmp-" + std::to_string(::getpid()) + "-";
   std::uint64_t bits = rng();
   for (int k = 0; k < 10; ++k, bits /= 36) name += kLetters[bits % 36];
   return name;
@@ -116,11 +117,12 @@ FileStamp stamp(const std::string& path) {
   return stampOf(st);
 }
 
-ReadResult readFile(const std::string& path, std::uint64_t maxBytes) {
+ReadResult readFile(const std::string& path, std::uint64_t maxBytes, Links links) {
   ReadResult r;
+  const bool follow = links == Links::follow;
   // Look before opening: opening a pipe or a device can block or act on the device.
   struct stat st;
-  if (::lstat(path.c_str(), &st) != 0) {
+  if ((follow ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st)) != 0) {
     if (errno == ENOENT) {
       r.status = ReadStatus::missing;
       return r;
@@ -134,7 +136,7 @@ ReadResult readFile(const std::string& path, std::uint64_t maxBytes) {
   }
   // The entry can be swapped between the look and the open: the open itself neither follows a link
   // nor waits on a pipe, and what it opened is checked again.
-  Fd f(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+  Fd f(::open(path.c_str(), O_RDONLY | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW) | O_NONBLOCK | O_NOCTTY));
   if (f.fd < 0) {
     if (errno == ENOENT) {
       r.status = ReadStatus::missing;

@@ -32,8 +32,11 @@ struct ReadResult {
 
 // Reads the whole regular file at path; a file over maxBytes is refused without being read. Anything
 // else at path (a symbolic link, a pipe, a device, a socket, a folder) is refused without being opened
-// for reading, so a read never blocks on a pipe nor follows a link out of its folder.
-ReadResult readFile(const std::string& path, std::uint64_t maxBytes);
+// for reading, so a read never blocks on a pipe nor follows a link out of its folder. Files the
+// game ships (read-only, and perhaps installed as links) may pass followLinks: a link to a regular
+// file is then read.
+enum class Links { refuse, follow };
+ReadResult readFile(const std::string& path, std::uint64_t maxBytes, Links links = Links::refuse);
 
 // Replaces the file at path with bytes so that a crash or a failure at any point leaves either the
 // old file or the new one, never a mix or an empty file: write a temporary file beside it, flush it

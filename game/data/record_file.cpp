@@ -11,7 +11,7 @@ constexpr std::uint64_t kMaxRecordFileBytes = 16ull << 20;
 }  // namespace
 
 bool readJsonFile(const std::string& file, eng::json::Json& doc, std::string& error) {
-  const eng::io::ReadResult r = eng::io::readFile(file, kMaxRecordFileBytes);
+  const eng::io::ReadResult r = eng::io::readFile(file, kMaxRecordFileBytes, eng::io::Links::follow);
   if (r.status == eng::io::ReadStatus::missing) {
     error = "file not found";
     return false;

@@ -280,6 +280,10 @@ TEST_F(FileTest, ReadFileRefusesEverythingButARegularFile) {
   }
   ::close(sock);
   EXPECT_EQ(eng::io::readFile(path("real"), 100).bytes, "bytes");
+  // The files the game ships may be links; a link to a pipe is still refused.
+  EXPECT_EQ(eng::io::readFile(path("link"), 100, eng::io::Links::follow).bytes, "bytes");
+  fs::create_symlink(path("pipe"), path("pipelink"));
+  EXPECT_NE(eng::io::readFile(path("pipelink"), 100, eng::io::Links::follow).error.find("named pipe"), std::string::npos);
 }
 
 TEST_F(FileTest, StampChangesWithEveryRewrite) {
