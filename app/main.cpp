@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <memory>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "game/tools/autoplay.h"
 #include "game/tools/debug_console.h"
 #include "game/tools/run_stats.h"
+#include "game/tools/script_player.h"
 #include "content/content.h"
 #include "engine/assets/scenes.h"
 #include "engine/io/file.h"
@@ -31,6 +33,8 @@ constexpr std::uint64_t kShotDrawnFrames = 3;
 constexpr float kHeadlessDt = 1.0f / 60.0f;
 // A frame longer than this (a stall, a dragged window) is clamped so that the game does not jump.
 constexpr float kMaxFrameDt = 0.1f;
+// A script line that cannot be carried out ends the game with this status.
+constexpr int kScriptFailed = 3;
 
 int usageError(const std::string& why) {
   std::fprintf(stderr, "huoyan: %s\n%s", why.c_str(), app::usage());
@@ -48,16 +52,37 @@ std::string sceneList(eng::World& world) {
   return text + "\n";
 }
 
-bool keepRunning(const app::Options& o, const eng::World& w) {
-  return !w.quitRequested() && (!o.frames || w.time().frameCount < *o.frames);
+bool scriptFailed(const eng::World& w) {
+  auto* s = w.findService<game::ScriptPlayer>();
+  return s && s->failed();
 }
 
-// Runs until the frames are done or the run is over, then prints the run's summary line.
+bool scriptRunning(const eng::World& w) {
+  auto* s = w.findService<game::ScriptPlayer>();
+  return s && s->running();
+}
+
+bool keepRunning(const app::Options& o, const eng::World& w) {
+  return !w.quitRequested() && !scriptFailed(w) && (!o.frames || w.time().frameCount < *o.frames);
+}
+
+int reportScript(const eng::World& w) {
+  if (!scriptFailed(w)) return 0;
+  std::fprintf(stderr, "huoyan: %s\n", w.findService<game::ScriptPlayer>()->error().c_str());
+  return kScriptFailed;
+}
+
+void printSummary(eng::World& world, std::uint64_t seed) {
+  std::printf("%s\n", world.service<game::RunStats>().summary(world, seed).c_str());
+}
+
+// Runs until the frames are done or the run is over (a script plays on through a run's end: it may go on
+// to the result screen), then prints the run's summary line.
 int runHeadless(const app::Options& o, eng::World& world, std::uint64_t seed) {
   auto& stats = world.service<game::RunStats>();
-  while (keepRunning(o, world) && !stats.runOver(world)) world.step(kHeadlessDt);
-  std::printf("%s\n", stats.summary(world, seed).c_str());
-  return 0;
+  while (keepRunning(o, world) && (scriptRunning(world) || !stats.runOver(world))) world.step(kHeadlessDt);
+  printSummary(world, seed);
+  return reportScript(world);
 }
 
 // Frame N (--frames N, else the first) drawn offscreen by the software renderer and written to a PNG.
@@ -72,18 +97,18 @@ int runScreenshot(const app::Options& o, eng::World& world, std::uint64_t seed) 
   auto& render = world.service<eng::RenderService>();
   render.setBackend(backend.get());
   std::uint64_t target = o.frames.value_or(1);
-  while (!world.quitRequested() && world.time().frameCount < target) {
+  while (!world.quitRequested() && !scriptFailed(world) && world.time().frameCount < target) {
     world.setRenderEnabled(world.time().frameCount + kShotDrawnFrames >= target);
     world.step(kHeadlessDt);
   }
   bool ok = backend->savePng(*o.screenshot, &why);
   render.setBackend(nullptr);
-  if (o.headless) std::printf("%s\n", world.service<game::RunStats>().summary(world, seed).c_str());
+  if (o.headless) printSummary(world, seed);
   if (!ok) {
     std::fprintf(stderr, "huoyan: %s\n", why.c_str());
     return 1;
   }
-  return 0;
+  return reportScript(world);
 }
 
 int runWindowed(const app::Options& o, eng::World& world) {
@@ -126,7 +151,7 @@ int runWindowed(const app::Options& o, eng::World& world) {
   render.setBackend(nullptr);
   backend.reset();
   SDL_DestroyWindow(window);
-  return 0;
+  return reportScript(world);
 }
 
 }  // namespace
@@ -174,6 +199,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   world.setDataDir(dataDir);
+  if (o.now) {
+    const app::Options::Now& n = *o.now;
+    world.setClock(std::make_unique<eng::FixedClock>(eng::LocalDateTime{n.year, n.month, n.day, n.hour, n.minute, 0}));
+  }
   const std::uint64_t seed =
       o.seed.value_or(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   world.random().setSeed(seed);
@@ -181,9 +210,16 @@ int main(int argc, char** argv) {
   world.service<eng::RenderService>();  // created first, so its render phase runs before any later service's
   world.service<game::RunStats>();
   if (o.debug) world.service<game::DebugConsole>();
-  if (o.autoplay) {
-    eng::ui::ui(world);  // the UI takes the bot's events: it must exist before the bot posts any
-    world.service<game::AutoplayBot>();
+  if (o.autoplay || o.script) eng::ui::ui(world);  // the UI takes the bot's and the script's events
+  if (o.autoplay) world.service<game::AutoplayBot>();
+  if (o.script) {
+    auto& player = world.service<game::ScriptPlayer>();
+    if (!player.loadFile(*o.script)) {
+      std::fprintf(stderr, "huoyan: %s\n", player.error().c_str());
+      SDL_Quit();
+      // A file that cannot be read is a wrong option; a line that is no command, a failed script.
+      return player.error().rfind("cannot read", 0) == 0 ? 2 : kScriptFailed;
+    }
   }
   world.loadScene(scene);
   int rc = o.screenshot ? runScreenshot(o, world, seed) : o.headless ? runHeadless(o, world, seed) : runWindowed(o, world);

@@ -18,7 +18,31 @@ bool parseCount(const std::string& text, std::uint64_t& out) {
   return ec == std::errc() && end == text.data() + text.size();
 }
 
+bool digits(const std::string& s, std::size_t at, std::size_t n, int& out) {
+  out = 0;
+  for (std::size_t i = at; i < at + n; ++i) {
+    if (s[i] < '0' || s[i] > '9') return false;
+    out = out * 10 + (s[i] - '0');
+  }
+  return true;
+}
+
+int daysIn(int year, int month) {
+  static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : days[month - 1];
+}
+
 }  // namespace
+
+bool parseNow(const std::string& t, Options::Now& n) {
+  if (t.size() != 16 || t[4] != '-' || t[7] != '-' || t[10] != 'T' || t[13] != ':') return false;
+  if (!digits(t, 0, 4, n.year) || !digits(t, 5, 2, n.month) || !digits(t, 8, 2, n.day) ||
+      !digits(t, 11, 2, n.hour) || !digits(t, 14, 2, n.minute))
+    return false;
+  if (n.year < 1 || n.month < 1 || n.month > 12 || n.day < 1 || n.day > daysIn(n.year, n.month)) return false;
+  return n.hour <= 23 && n.minute <= 59;
+}
 
 const char* usage() {
   return "usage: huoyan [options]\n"
@@ -32,6 +56,8 @@ const char* usage() {
          "                     needs no display\n"
          "  --software         draw with SDL's software renderer even when a hardware one exists\n"
          "  --debug            show the debug console (frame rate, log, system pages) on every scene\n"
+         "  --script FILE      play the input commands of FILE through the game's own UI\n"
+         "  --now YYYY-MM-DDTHH:MM  fix the device clock (what stamina reads) at that local time\n"
          "  --help             show this text\n";
 }
 
@@ -75,6 +101,14 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       if (!value(v) || v.empty()) return fail("--screenshot needs a file name ending in .png");
       if (!endsWithPng(v)) return fail("--screenshot writes PNG files only: \"" + v + "\" does not end in .png");
       r.options.screenshot = v;
+    } else if (a == "--script") {
+      if (!value(v) || v.empty()) return fail("--script needs a file of commands");
+      r.options.script = v;
+    } else if (a == "--now") {
+      Options::Now n;
+      if (!value(v)) return fail("--now needs a date and time, YYYY-MM-DDTHH:MM");
+      if (!parseNow(v, n)) return fail("--now wants a real date and time as YYYY-MM-DDTHH:MM, not \"" + v + "\"");
+      r.options.now = n;
     } else if (a == "--software") {
       r.options.software = true;
     } else if (a == "--debug") {

@@ -16,6 +16,12 @@ struct Options {
   std::optional<std::string> screenshot;  // PNG written from the last frame, drawn offscreen
   bool software = false;                  // the software renderer even when a hardware one exists
   bool debug = false;                     // the debug console on every scene
+  std::optional<std::string> script;      // a file of input commands played through the UI
+  // The device clock fixed at this local date and time (year, month, day, hour, minute).
+  struct Now {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0;
+  };
+  std::optional<Now> now;
   bool help = false;
 };
 
@@ -25,6 +31,8 @@ struct ParseResult {
 };
 
 ParseResult parseOptions(const std::vector<std::string>& args);
+// "YYYY-MM-DDTHH:MM" with a real calendar date and time; false for anything else.
+bool parseNow(const std::string& text, Options::Now& out);
 const char* usage();
 
 }  // namespace app

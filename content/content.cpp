@@ -4,6 +4,8 @@
 #include "content/battle/battle_content.h"
 #include "content/battle/boss/boss_content.h"
 #include "content/meta/rewards/rewarded_video.h"
+#include "content/battle/run_end/run_end_content.h"
+#include "content/meta/meta_content.h"
 #include "content/parts.h"
 #include "content/records.h"
 #include "content/sounds/sounds.h"
@@ -24,7 +26,11 @@ void registerAll(eng::World& world) {
   registerBossTemplates(world);
   registerSkillTemplates(world);
   registerLookTemplates(world);
-  registerStageScenes(world);  // stage1 opens the game until the title screens exist
+  registerRunEndTemplates(world);
+  registerConsentScene(world);  // the consent screen opens the game
+  registerTitleScene(world);
+  registerStartScene(world);
+  registerStageScenes(world);
   registerShellScenes(world);
 }
 

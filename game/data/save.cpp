@@ -29,7 +29,6 @@ bool save::fail(const std::string& why) {
 bool save::savegame() {
   eng::Log& log = world().log();
   const std::string& dir = world().dataDir();
-  log.info(dir);
   if (!a) return fail("no profile to save (the save component has no record)");
   if (dir.empty()) return fail("no data directory; the profile was not saved");
   const std::string file = dir + savefile::kFile;
@@ -41,6 +40,9 @@ bool save::savegame() {
     return true;
   }
 
+  // The directory goes to the log with every save that writes; the run end's per-frame repeats of an
+  // unchanged profile write nothing and say nothing.
+  log.info(dir);
   std::error_code ec;
   const std::string folder = dir + savefile::kFolder;
   std::filesystem::create_directories(folder, ec);

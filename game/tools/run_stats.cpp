@@ -8,6 +8,7 @@
 #include "game/battle/stage/Timee.h"
 #include "game/battle/paths.h"
 #include "game/data/MyData.h"
+#include "game/data/zb.h"
 
 namespace game {
 
@@ -58,10 +59,15 @@ std::string RunStats::summary(eng::World& world, std::uint64_t seed) const {
   const std::string& clock = o.clock;
   MyData* md = o.md;
   const char* result = o.result;
-  char buf[256];
-  std::snprintf(buf, sizeof buf, "run: scene=%s seed=%llu clock=%s kills=%d alive_max=%d life=%.1f level_ups=%d result=%s boss=%s",
+  // What the profile holds at exit, as the top bar of the start screen would show it.
+  const zb* profile = world.assets().hasRecord(records::kProfile) ? world.assets().load<zb>(records::kProfile) : nullptr;
+  char buf[384];
+  std::snprintf(buf, sizeof buf,
+                "run: scene=%s seed=%llu clock=%s kills=%d alive_max=%d life=%.1f level_ups=%d result=%s boss=%s "
+                "gold=%d stamina=%d level=%d",
                 world.sceneName().c_str(), static_cast<unsigned long long>(seed), clock.c_str(), kills, aliveMax,
-                md ? md->生命 : 0.0f, levelUps, result, o.boss.c_str());
+                md ? md->生命 : 0.0f, levelUps, result, o.boss.c_str(), profile ? profile->金币 : 0,
+                profile ? profile->体力 : 0, profile ? profile->lv : 0);
   return buf;
 }
 

@@ -24,8 +24,9 @@ class RunStats final : public eng::Service {
   bool runOver(eng::World& world) const;
   void sceneUnloaded(eng::World&) override { *this = RunStats(); }
 
-  // "run: scene=stage1 seed=3 clock=2:14 kills=.. alive_max=.. life=.. level_ups=.. result=running boss=-"
-  // result is victory once the boss has fallen; boss names the boss template once it has come.
+  // "run: scene=stage1 seed=3 clock=2:14 kills=.. alive_max=.. life=.. level_ups=.. result=running boss=-
+  // gold=.. stamina=.. level=..": result is victory once the boss has fallen; boss names the boss template
+  // once it has come; the last three are read from the profile.
   std::string summary(eng::World& world, std::uint64_t seed) const;
 
  private:

@@ -3,6 +3,7 @@
 
 #include "content/battle/battle_content.h"
 #include "content/battle/boss/boss_content.h"
+#include "content/battle/run_end/run_end_content.h"
 #include "content/battle/tuning.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/assets.h"
@@ -287,6 +288,7 @@ void buildStage(eng::World& w, const StageLook& look, bool narrow) {
   addSpawner(w, "spawner_skeleton", tuning::skeleton.path, mix.skeleton, clock);
   addSpawner(w, "spawner_caster", tuning::caster.path, mix.caster, clock);
   w.create("save").add<game::save>().a = w.assets().load<game::zb>(game::records::kProfile);
+  buildRunEnd(w, 1);
 }
 
 }  // namespace

@@ -1,0 +1,217 @@
+// The run end in a stage: "yyy" with gameover, the result panel (banner, experience, gold, the dropped
+// item, the way back or the revive row), the result animation, the pause button and panel, and a loader.
+#include <memory>
+#include <string>
+
+#include "content/battle/run_end/run_end_content.h"
+#include "content/meta/ui_kit.h"
+#include "engine/anim/skeleton.h"
+#include "engine/assets/assets.h"
+#include "engine/render/sprite_keys.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/element.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/widgets.h"
+#include "game/battle/run_end/gameover.h"
+#include "game/battle/run_end/result_panel.h"
+#include "game/battle/run_end/ui_spine.h"
+#include "game/data/MyData.h"
+#include "game/data/lv.h"
+#include "game/data/paths.h"
+#include "game/meta/JieShu.h"
+#include "game/meta/Stop.h"
+#include "game/meta/focus_pause.h"
+#include "game/meta/loadingsence.h"
+#include "game/meta/yyyyydfs.h"
+#include "game/meta/zhantinv.h"
+
+namespace content {
+namespace {
+
+using eng::AnimProperty;
+using eng::Color;
+using eng::Vec2;
+namespace ui = eng::ui;
+using namespace kit;
+
+// Draw order of the stage's own canvases: the battle HUD is 0.
+constexpr int kPauseButtonOrder = -1;  // under the HUD, so the level-up panel covers it
+constexpr int kPauseOrder = 10;
+constexpr int kResultOrder = 20;
+
+void buildBanner(eng::World& w, eng::Entity& root, const char* art, const char* word, Color colour) {
+  root.add<ui::Element>().anchor(Vec2(0.5f, 1.0f), Vec2(0, -470), Vec2(760, 380));
+  image(w, root, art).raycastTarget = false;
+  auto& t = element(root, "word", Vec2(0.5f, 0.0f), Vec2(0, 70), Vec2(600, 140));
+  label(t, word, 120, colour, 6);
+}
+
+// The result animation: light rays and two sparks around the banner. "ender" spins the rays in and pops
+// the sparks; "ender2" lets the rays sink and fade to a dull grey ring.
+eng::SkeletonPtr resultSkeleton() {
+  auto data = std::make_shared<eng::SkeletonData>();
+  auto ender = std::make_shared<eng::AnimationClip>("ender", false);
+  ender->tween("rays", AnimProperty::ScaleX, 0.2f, 1.0f, 0, 0.45f, eng::Ease::Out)
+      .tween("rays", AnimProperty::ScaleY, 0.2f, 1.0f, 0, 0.45f, eng::Ease::Out)
+      .tween("rays", AnimProperty::RotationZ, -90.0f, 0.0f, 0, 0.8f, eng::Ease::Out)
+      .tween("spark_left", AnimProperty::ScaleX, 0.0f, 1.0f, 0.3f, 0.3f, eng::Ease::Out)
+      .tween("spark_left", AnimProperty::ScaleY, 0.0f, 1.0f, 0.3f, 0.3f, eng::Ease::Out)
+      .tween("spark_right", AnimProperty::ScaleX, 0.0f, 1.0f, 0.4f, 0.3f, eng::Ease::Out)
+      .tween("spark_right", AnimProperty::ScaleY, 0.0f, 1.0f, 0.4f, 0.3f, eng::Ease::Out);
+  auto ender2 = std::make_shared<eng::AnimationClip>("ender2", false);
+  ender2->tween("rays", AnimProperty::PositionY, 80.0f, 0.0f, 0, 0.6f, eng::Ease::Out)
+      .tween("rays", AnimProperty::ScaleX, 1.2f, 0.7f, 0, 0.6f)
+      .tween("rays", AnimProperty::ScaleY, 1.2f, 0.7f, 0, 0.6f)
+      .tween("spark_left", AnimProperty::Active, 0.0f, 0.0f, 0, 0.1f)
+      .tween("spark_right", AnimProperty::Active, 0.0f, 0.0f, 0, 0.1f);
+  data->add(ender).add(ender2);
+  return data;
+}
+
+eng::Entity& buildResultAnimation(eng::World& w, eng::Entity& parent) {
+  auto& root = element(parent, "result_anim", Vec2(0.5f, 1.0f), Vec2(0, -470), Vec2(900, 900));
+  auto& rays = element(root, "rays", Vec2(0.5f), Vec2(0.0f), Vec2(900, 900));
+  auto& glow = image(w, rays, eng::keys::glow);
+  glow.raycastTarget = false;
+  glow.color = Color::hex(0xFFE27A, 0.55f);
+  auto& left = element(root, "spark_left", Vec2(0.5f), Vec2(-400, 120), Vec2(120, 120));
+  image(w, left, eng::keys::star).raycastTarget = false;
+  auto& right = element(root, "spark_right", Vec2(0.5f), Vec2(400, 150), Vec2(90, 90));
+  image(w, right, eng::keys::star).raycastTarget = false;
+  auto& skeleton = root.add<eng::SkeletonAnimation>();
+  skeleton.skeleton = resultSkeleton();
+  skeleton.unscaledTime = true;  // it plays over the frozen game
+  root.add<game::ui_spine>();
+  root.setActive(false);
+  return root;
+}
+
+eng::Entity& payLine(eng::World& w, eng::Entity& panel, const char* name, const char* icon, const char* word,
+                     float y) {
+  auto& row = element(panel, name, Vec2(0.5f, 0.5f), Vec2(0, y), Vec2(640, 110));
+  auto& ic = element(row, "icon", Vec2(0.0f, 0.5f), Vec2(55, 0), Vec2(96, 96));
+  image(w, ic, icon).raycastTarget = false;
+  auto& wd = element(row, "word", Vec2(0.0f, 0.5f), Vec2(230, 0), Vec2(220, 100));
+  label(wd, word, 60, kTextLight, 3);
+  auto& value = element(row, "value", Vec2(1.0f, 0.5f), Vec2(-130, 0), Vec2(260, 100));
+  auto& t = label(value, "0", 72, kGold, 4);
+  t.alignH = eng::HAlign::Left;
+  return value;
+}
+
+struct Built {
+  eng::Entity* panel;
+  eng::Entity* anim;
+};
+
+Built buildResult(eng::World& w, game::MyData* md, eng::Entity& yyy, eng::Entity& loader) {
+  auto& canvas = w.create("ResultCanvas");
+  canvas.add<ui::Canvas>().sortingOrder = kResultOrder;
+  // The panel: dim, plate, banner (placed under it when the run ends), pay lines, item, buttons.
+  auto& aa = fill(canvas, "result");
+  auto& dim = aa.add<ui::Image>();
+  dim.sprite = w.assets().sprite(eng::keys::white);
+  dim.color = Color{0, 0, 0, 0.72f};
+  // The animation draws behind the plate and the banner.
+  auto& anim = buildResultAnimation(w, aa);
+  auto& plate = element(aa, "plate", Vec2(0.5f), Vec2(0, -160), Vec2(860, 820));
+  image(w, plate, eng::keys::panel, true).raycastTarget = false;
+  auto& g = *yyy.get<game::gameover>();
+  g.JY = payLine(w, plate, "exp", eng::keys::iconExp, "经验", 250);
+  g.JB = payLine(w, plate, "gold", eng::keys::iconGold, "金币", 120);
+  auto& item = element(plate, "item", Vec2(0.5f), Vec2(0, -60), Vec2(200, 200));
+  image(w, item, eng::keys::frames[0], true).raycastTarget = false;
+  auto& icon = element(item, "icon", Vec2(0.5f), Vec2(0.0f), Vec2(160, 160));
+  image(w, icon, eng::keys::unknownIcon).raycastTarget = false;
+  g.imzb = item;
+
+  eng::Ref<game::loadingsence> back(*loader.get<game::loadingsence>());
+  auto goBack = [back] { if (back) back->Dt(); };
+  auto& other = element(plate, "buttons", Vec2(0.5f, 0.0f), Vec2(0, 130), Vec2(760, 150));
+  button(w, other, "back", "返回", eng::keys::button, Vec2(0.5f), Vec2(0.0f), Vec2(420, 140), goBack, 64);
+  auto& defeatRow = element(plate, "revive_row", Vec2(0.5f, 0.0f), Vec2(0, 130), Vec2(760, 150));
+  auto& revive = defeatRow.add<game::yyyyydfs>();
+  revive.bb = yyy;
+  eng::Ref<game::yyyyydfs> rv(revive);
+  button(w, defeatRow, "revive", "复活", eng::keys::buttonGreen, Vec2(0.5f), Vec2(-190, 0), Vec2(340, 140),
+         [rv] { if (rv) rv->ssss(); }, 64);
+  button(w, defeatRow, "back", "返回", eng::keys::buttonBlue, Vec2(0.5f), Vec2(190, 0), Vec2(340, 140), goBack, 64);
+  defeatRow.setActive(false);
+  auto& rp = aa.add<game::result_panel>();
+  rp.md = md;
+  rp.defeatRow = defeatRow;
+  rp.otherRow = other;
+
+  revive.aaa = {aa, anim};
+  aa.setActive(false);
+  return Built{&aa, &anim};
+}
+
+void buildPause(eng::World& w, game::MyData* md) {
+  auto& canvas = w.create("PauseCanvas");
+  canvas.add<ui::Canvas>().sortingOrder = kPauseOrder;
+  auto& panel = popup(w, canvas, "pause", Vec2(760, 640), "暂停");
+  panel.add<game::zhantinv>();
+  auto& quit = panel.add<game::JieShu>();
+  quit.md = md;
+  auto& box = *panel.child("panel");
+  eng::Ref<eng::Entity> p(panel);
+  eng::Ref<game::zhantinv> z(*panel.get<game::zhantinv>());
+  eng::Ref<game::JieShu> j(quit);
+  button(w, box, "continue", "继续", eng::keys::buttonGreen, Vec2(0.5f), Vec2(0, 40), Vec2(460, 140), [p, z] {
+    if (z) z->anz();
+    if (p) p->setActive(false);
+  });
+  button(w, box, "give_up", "放弃", eng::keys::buttonRed, Vec2(0.5f), Vec2(0, -150), Vec2(460, 140), [p, j] {
+    if (j) j->jies();
+    if (p) p->setActive(false);
+  });
+
+  auto& buttonCanvas = w.create("PauseButtonCanvas");
+  buttonCanvas.add<ui::Canvas>().sortingOrder = kPauseButtonOrder;
+  auto& stop = buttonCanvas.add<game::Stop>();
+  eng::Ref<game::Stop> s(stop);
+  auto& b = button(w, buttonCanvas, "pause_button", "", eng::keys::panel, Vec2(1.0f, 1.0f), Vec2(-100, -300),
+                   Vec2(130, 130), [s, p] {
+                     if (s) s->stop();
+                     if (p) p->setActive(true);
+                   });
+  auto& icon = element(b.entity(), "icon", Vec2(0.5f), Vec2(0, 12), Vec2(76, 76));
+  image(w, icon, eng::keys::iconPause).raycastTarget = false;
+  auto& word = element(b.entity(), "label", Vec2(0.5f, 0.0f), Vec2(0, 22), Vec2(130, 40));
+  label(word, "暂停", 32, kTextLight, 2);
+  buttonCanvas.add<game::focus_pause>().panel = panel;
+}
+
+}  // namespace
+
+void registerRunEndTemplates(eng::World& world) {
+  auto& t = world.assets().templates();
+  t.add(game::kVictoryBanner, [&world](eng::Entity& root) {
+    buildBanner(world, root, eng::keys::bannerVictory, "胜利", kGold);
+  });
+  t.add(game::kDefeatBanner, [&world](eng::Entity& root) {
+    buildBanner(world, root, eng::keys::bannerDefeat, "失败", Color::hex(0xC8CCD8));
+  });
+}
+
+void buildRunEnd(eng::World& w, int stage) {
+  auto& assets = w.assets();
+  auto* md = assets.load<game::MyData>(game::records::kRunState);
+  auto& loader = w.create("loading");
+  loader.add<game::loadingsence>();
+  auto& yyy = w.create("yyy");
+  auto& g = yyy.add<game::gameover>();
+  g.md = md;
+  g.lv = assets.load<game::lv>(game::records::kLevelTable);
+  const RunEndPay pay = runEndPay(stage);
+  g.JYmin = pay.JYmin;
+  g.JYmax = pay.JYmax;
+  Built b = buildResult(w, md, yyy, loader);
+  g.aa = *b.panel;
+  g.aaa = *b.anim;
+  buildPause(w, md);
+}
+
+}  // namespace content

@@ -1,0 +1,8 @@
+// The start screen's 装备 page.
+#include "content/meta/star_tabs.h"
+
+namespace content {
+
+void buildEquipmentPage(const StarPage& p) { buildEmptyPage(p, "装备"); }
+
+}  // namespace content

@@ -1,0 +1,8 @@
+// The start screen's 礼包 page.
+#include "content/meta/star_tabs.h"
+
+namespace content {
+
+void buildGiftPage(const StarPage& p) { buildEmptyPage(p, "礼包"); }
+
+}  // namespace content

@@ -1,0 +1,8 @@
+// The start screen's 设置 page.
+#include "content/meta/star_tabs.h"
+
+namespace content {
+
+void buildSettingsPage(const StarPage& p) { buildEmptyPage(p, "设置"); }
+
+}  // namespace content

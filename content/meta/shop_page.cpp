@@ -1,0 +1,8 @@
+// The start screen's 商店 page.
+#include "content/meta/star_tabs.h"
+
+namespace content {
+
+void buildShopPage(const StarPage& p) { buildEmptyPage(p, "商店"); }
+
+}  // namespace content

@@ -1,0 +1,8 @@
+// The start screen's 天赋 page.
+#include "content/meta/star_tabs.h"
+
+namespace content {
+
+void buildTalentPage(const StarPage& p) { buildEmptyPage(p, "天赋"); }
+
+}  // namespace content

@@ -1,0 +1,19 @@
+#pragma once
+// The result panel's own upkeep: on a defeat it offers the revive row instead of the plain way back, and
+// when it closes (a revive) it clears the banners placed under it, so the next result shows only its own.
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "game/data/MyData.h"
+
+namespace game {
+
+struct result_panel : eng::ComponentOf<result_panel> {
+  MyData* md = nullptr;
+  eng::Ref<eng::Entity> defeatRow;  // shown while the hero's life is at 0 or below (revive, back)
+  eng::Ref<eng::Entity> otherRow;   // shown otherwise (back)
+
+  void update() override;
+  void onDisable() override;
+};
+
+}  // namespace game
