@@ -76,11 +76,18 @@ void printSummary(eng::World& world, std::uint64_t seed) {
   std::printf("%s\n", world.service<game::RunStats>().summary(world, seed).c_str());
 }
 
-// Runs until the frames are done or the run is over (a script plays on through a run's end: it may go on
-// to the result screen), then prints the run's summary line.
+bool scriptDoneOutsideABattle(eng::World& w) {
+  auto* s = w.findService<game::ScriptPlayer>();
+  return s && s->done() && !game::RunStats::inBattle(w);
+}
+
+// Runs until the frames are done or the run is over, then prints the run's summary line. A script plays on
+// through a run's end (it may go on to the result screen and back); once it is done the game ends with the
+// run, or at once when it left the player outside a battle.
 int runHeadless(const app::Options& o, eng::World& world, std::uint64_t seed) {
   auto& stats = world.service<game::RunStats>();
-  while (keepRunning(o, world) && (scriptRunning(world) || !stats.runOver(world))) world.step(kHeadlessDt);
+  while (keepRunning(o, world) && (scriptRunning(world) || !stats.runOver(world)) && !scriptDoneOutsideABattle(world))
+    world.step(kHeadlessDt);
   printSummary(world, seed);
   return reportScript(world);
 }

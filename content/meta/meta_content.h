@@ -12,8 +12,8 @@ inline constexpr const char* kTitleScene = "chushi";
 inline constexpr const char* kStartScene = "star";
 
 // Registers the consent screen first of all scenes: it is the one the game opens with.
-void registerConsentScene(eng::World& world);   // content/meta/yinsi_scene.cpp
-void registerTitleScene(eng::World& world);     // content/meta/chushi_scene.cpp
-void registerStartScene(eng::World& world);     // content/meta/star_scene.cpp
+void registerConsentScene(eng::World& world);   // content/meta/flow/yinsi_scene.cpp
+void registerTitleScene(eng::World& world);     // content/meta/flow/chushi_scene.cpp
+void registerStartScene(eng::World& world);     // content/meta/flow/star_scene.cpp
 
 }  // namespace content

@@ -48,6 +48,12 @@ Outcome outcome(eng::World& world) {
 
 }  // namespace
 
+bool RunStats::inBattle(eng::World& world) {
+  bool found = false;
+  world.forEachActiveComponent([&found](eng::Component& c) { found = found || dynamic_cast<Timee*>(&c) != nullptr; });
+  return found;
+}
+
 bool RunStats::runOver(eng::World& world) const {
   // Looked up at most every half second of frames: the lookup walks the components.
   if (world.time().frameCount % 30 != 0) return false;

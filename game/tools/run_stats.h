@@ -22,6 +22,8 @@ class RunStats final : public eng::Service {
   void endFrame(eng::World& world) override;
   // The hero fell, or the boss did.
   bool runOver(eng::World& world) const;
+  // A stage is being played (its clock runs in the scene).
+  static bool inBattle(eng::World& world);
   void sceneUnloaded(eng::World&) override { *this = RunStats(); }
 
   // "run: scene=stage1 seed=3 clock=2:14 kills=.. alive_max=.. life=.. level_ups=.. result=running boss=-

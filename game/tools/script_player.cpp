@@ -186,6 +186,10 @@ bool ScriptPlayer::findTarget(eng::World& world, const std::string& name, eng::V
   return found;
 }
 
+// Input posted on one frame is handled on the next, and what it shows starts on the frame after that:
+// a command that made input is over once the screen has caught up with it.
+bool ScriptPlayer::settled(int framesSinceInput) { return framesSinceInput >= 2; }
+
 bool ScriptPlayer::step(eng::World& world, const Command& c) {
   using K = Command::Kind;
   auto& ui = eng::ui::ui(world);
@@ -218,8 +222,8 @@ bool ScriptPlayer::step(eng::World& world, const Command& c) {
         ui.pointerDown(target_);
         return false;
       }
-      ui.pointerUp(target_);
-      return true;
+      if (phase == 1) ui.pointerUp(target_);
+      return settled(phase - 1);
     case K::Drag:
       if (phase == 0) {
         ui.pointerDown(c.from);
@@ -229,14 +233,14 @@ bool ScriptPlayer::step(eng::World& world, const Command& c) {
         ui.pointerMove(glm::mix(c.from, c.to, float(phase) / float(c.frames)));
         return false;
       }
-      ui.pointerUp(c.to);
-      return true;
+      if (phase == c.frames + 1) ui.pointerUp(c.to);
+      return settled(phase - c.frames - 1);
     case K::Key:
-      ui.pressKey(c.key);
-      return true;
+      if (phase == 0) ui.pressKey(c.key);
+      return settled(phase);
     case K::Type:
-      ui.type(c.text);
-      return true;
+      if (phase == 0) ui.type(c.text);
+      return settled(phase);
   }
   return true;
 }
@@ -250,10 +254,6 @@ void ScriptPlayer::input(eng::World& world) {
     ++next_;
     phase_ = 0;
     waited_ = 0.0;
-    // A command that made input ends this frame's turn; the next starts on the following frame.
-    if (c.kind != Command::Kind::WaitScene && c.kind != Command::Kind::WaitText &&
-        c.kind != Command::Kind::WaitFrames)
-      return;
   }
 }
 

@@ -64,6 +64,7 @@ class ScriptPlayer final : public eng::Service {
  private:
   // One frame of the current command; true when it is finished.
   bool step(eng::World& world, const Command& c);
+  static bool settled(int framesSinceInput);
   void fail(const Command& c, const std::string& why);
 
   std::vector<Command> commands_;

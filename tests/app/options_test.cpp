@@ -25,6 +25,18 @@ TEST(Options, ScreenshotAndSoftwareRenderer) {
   EXPECT_FALSE(app::parseOptions({}).options.screenshot.has_value());
 }
 
+TEST(Options, ScriptAndFixedClock) {
+  auto r = app::parseOptions({"--script", "play.txt", "--now", "2024-02-29T23:59"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_EQ(r.options.script, "play.txt");
+  ASSERT_TRUE(r.options.now.has_value());
+  EXPECT_EQ(r.options.now->year, 2024);
+  EXPECT_EQ(r.options.now->month, 2);
+  EXPECT_EQ(r.options.now->day, 29);
+  EXPECT_EQ(r.options.now->hour, 23);
+  EXPECT_EQ(r.options.now->minute, 59);
+}
+
 TEST(Options, BadCommandLinesSayWhy) {
   struct Case {
     std::vector<std::string> args;
@@ -40,6 +52,14 @@ TEST(Options, BadCommandLinesSayWhy) {
       {{"--screenshot", "shot.jpg"}, "PNG files only"},
       {{"--screenshot", ".png"}, "PNG files only"},
       {{"--screenshot", "a.png", "--frames", "0"}, "at least one frame"},
+      {{"--script"}, "--script needs"},
+      {{"--now"}, "--now needs"},
+      {{"--now", "2024-05-01 14:20"}, "YYYY-MM-DDTHH:MM"},
+      {{"--now", "2024-02-30T10:00"}, "real date"},
+      {{"--now", "2023-02-29T10:00"}, "real date"},
+      {{"--now", "2024-05-01T24:00"}, "real date"},
+      {{"--now", "2024-05-01T10:60"}, "real date"},
+      {{"--now", "2024-5-01T10:00"}, "real date"},
   };
   for (auto& c : cases) {
     auto r = app::parseOptions(c.args);

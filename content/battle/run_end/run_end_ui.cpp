@@ -19,12 +19,12 @@
 #include "game/data/MyData.h"
 #include "game/data/lv.h"
 #include "game/data/paths.h"
-#include "game/meta/JieShu.h"
-#include "game/meta/Stop.h"
-#include "game/meta/focus_pause.h"
-#include "game/meta/loadingsence.h"
-#include "game/meta/yyyyydfs.h"
-#include "game/meta/zhantinv.h"
+#include "game/meta/flow/JieShu.h"
+#include "game/meta/flow/Stop.h"
+#include "game/meta/flow/focus_pause.h"
+#include "game/meta/flow/loadingsence.h"
+#include "game/meta/flow/yyyyydfs.h"
+#include "game/meta/flow/zhantinv.h"
 
 namespace content {
 namespace {

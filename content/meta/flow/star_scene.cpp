@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "content/meta/meta_content.h"
-#include "content/meta/star_tabs.h"
+#include "content/meta/star_pages.h"
 #include "content/meta/ui_kit.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/assets.h"
@@ -21,14 +21,14 @@
 #include "game/data/paths.h"
 #include "game/data/save.h"
 #include "game/data/zb.h"
-#include "game/meta/LV_UI.h"
-#include "game/meta/UI_ifsscenc.h"
-#include "game/meta/getTime.h"
-#include "game/meta/home.h"
-#include "game/meta/ifscene.h"
-#include "game/meta/loadingsence.h"
-#include "game/meta/stage_number.h"
-#include "game/meta/tili.h"
+#include "game/meta/level/LV_UI.h"
+#include "game/meta/flow/UI_ifsscenc.h"
+#include "game/meta/stamina/getTime.h"
+#include "game/meta/flow/home.h"
+#include "game/meta/flow/ifscene.h"
+#include "game/meta/flow/loadingsence.h"
+#include "game/meta/flow/stage_number.h"
+#include "game/meta/stamina/tili.h"
 
 namespace content {
 namespace {

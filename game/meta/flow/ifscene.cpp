@@ -1,4 +1,4 @@
-#include "game/meta/ifscene.h"
+#include "game/meta/flow/ifscene.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/meta/getTime.h"
+#include "game/meta/stamina/getTime.h"
 
 #include <algorithm>
 #include <string>

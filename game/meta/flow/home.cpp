@@ -1,4 +1,4 @@
-#include "game/meta/home.h"
+#include "game/meta/flow/home.h"
 
 #include "engine/scene/entity.h"
 #include "game/data/save.h"

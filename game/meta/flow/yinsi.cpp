@@ -1,4 +1,4 @@
-#include "game/meta/yinsi.h"
+#include "game/meta/flow/yinsi.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "game/meta/yyyyydfs.h"
+#include "game/meta/flow/yyyyydfs.h"
 
 #include "engine/assets/assets.h"
 #include "engine/scene/world.h"

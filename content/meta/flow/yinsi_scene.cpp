@@ -11,7 +11,7 @@
 #include "engine/ui/element.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/widgets.h"
-#include "game/meta/yinsi.h"
+#include "game/meta/flow/yinsi.h"
 
 namespace content {
 namespace {

@@ -3,12 +3,12 @@
 // (an empty, full-height page between the top bar and the tab bar, inactive until its tab or button is
 // pressed). The pages are switched by the tab bar; a page's own contents are its file's business.
 //
-//   tab 装备  buildEquipmentPage   content/meta/equipment_page.cpp
-//   tab 符文  buildRunePage        content/meta/rune_page.cpp
-//   tab 商店  buildShopPage        content/meta/shop_page.cpp
-//   tab 天赋  buildTalentPage      content/meta/talent_page.cpp
-//   设置      buildSettingsPage    content/meta/settings_page.cpp
-//   礼包      buildGiftPage        content/meta/gift_page.cpp
+//   tab 装备  buildEquipmentPage   content/meta/equipment/equipment_page.cpp
+//   tab 符文  buildRunePage        content/meta/runes/rune_page.cpp
+//   tab 商店  buildShopPage        content/meta/chests/shop_page.cpp
+//   tab 天赋  buildTalentPage      content/meta/level/talent_page.cpp
+//   设置      buildSettingsPage    content/meta/settings/settings_page.cpp
+//   礼包      buildGiftPage        content/meta/gift_codes/gift_page.cpp
 //
 // Each page is given the scene's "save" entity (call savegame on its save component after a change).
 #include "engine/fwd.h"

@@ -1,5 +1,5 @@
 // The start screen's 装备 page.
-#include "content/meta/star_tabs.h"
+#include "content/meta/star_pages.h"
 
 namespace content {
 

@@ -1,9 +1,9 @@
-#include "game/meta/UI_ifsscenc.h"
+#include "game/meta/flow/UI_ifsscenc.h"
 
 #include "engine/scene/entity.h"
 #include "game/battle/looks.h"
-#include "game/meta/ifscene.h"
-#include "game/meta/loadingsence.h"
+#include "game/meta/flow/ifscene.h"
+#include "game/meta/flow/loadingsence.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
-#include "game/meta/stage_number.h"
+#include "game/meta/flow/stage_number.h"
 
 #include <string>
 
 #include "engine/scene/entity.h"
 #include "game/battle/looks.h"
 #include "game/battle/shown_text.h"
-#include "game/meta/ifscene.h"
+#include "game/meta/flow/ifscene.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/meta/tili.h"
+#include "game/meta/stamina/tili.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/meta/loadingsence.h"
+#include "game/meta/flow/loadingsence.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "game/data/paths.h"
 #include "game/data/save.h"
 #include "game/data/zb.h"
-#include "game/meta/getTime.h"
+#include "game/meta/stamina/getTime.h"
 
 namespace game {
 

@@ -20,7 +20,7 @@
 #include "game/battle/paths.h"
 #include "game/battle/stage/Cameras.h"
 #include "game/data/MyData.h"
-#include "game/meta/jhggg.h"
+#include "game/meta/flow/jhggg.h"
 
 namespace content {
 namespace {

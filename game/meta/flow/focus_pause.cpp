@@ -1,4 +1,4 @@
-#include "game/meta/focus_pause.h"
+#include "game/meta/flow/focus_pause.h"
 
 #include "engine/scene/world.h"
 

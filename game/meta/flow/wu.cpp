@@ -1,4 +1,4 @@
-#include "game/meta/wu.h"
+#include "game/meta/flow/wu.h"
 
 #include "engine/scene/entity.h"
 #include "game/battle/run_end/gameover.h"

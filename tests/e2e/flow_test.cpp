@@ -1,0 +1,136 @@
+// The game from launch to payout, played through its own input by --script, headless, as a player would
+// tap it; what it leaves is read back from the save file and the summary line.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/io/file.h"
+#include "engine/scene/world.h"
+#include "game/data/save_file.h"
+#include "game/data/world_refs.h"
+#include "game/data/zb.h"
+#include "support/fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct GameRun {
+  int status = -1;
+  std::string out;  // stdout and stderr
+};
+
+class FlowE2eTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game_ = fs::read_symlink("/proc/self/exe").parent_path() / "huoyan";
+    ASSERT_TRUE(fs::exists(game_)) << "the game is built beside the tests: " << game_;
+  }
+  GameRun play(const std::string& script, const std::string& extra = "") {
+    const std::string file = (dir.path() / "script.txt").string();
+    std::ofstream(file) << script;
+    const std::string cmd = game_.string() + " --headless --seed 5 --data-dir " + dir.str() +
+                            " --now 2024-05-01T14:20 --script " + file + " " + extra + " 2>&1";
+    GameRun r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf;
+    while (std::size_t n = std::fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
+    const int status = pclose(p);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+  }
+  game::zb saved() {
+    game::zb out;
+    auto read = eng::io::readFile(dir.str() + game::savefile::kFile, game::savefile::kMaxFileBytes);
+    EXPECT_EQ(read.status, eng::io::ReadStatus::ok) << "no save file";
+    eng::World w;
+    game::SaveRefs refs(w);
+    EXPECT_TRUE(game::savefile::decodeOver(read.bytes, out, refs).ok);
+    return out;
+  }
+  static std::string summary(const std::string& out) {
+    auto at = out.rfind("run: ");
+    return at == std::string::npos ? std::string() : out.substr(at, out.find('\n', at) - at);
+  }
+
+  test::TempDir dir;
+  fs::path game_;
+};
+
+constexpr const char* kIntoTheGame =
+    "# the consent wants its toggle first\n"
+    "tap 进入游戏\n"
+    "wait 10\n"
+    "tap 我已阅读并同意\n"
+    "tap 进入游戏\n"
+    "wait scene chushi\n"
+    "tap 开始游戏\n"
+    "wait scene star\n";
+
+// Fresh data: consent, title, start screen, stage 1, the run ends (the player gives up), the result with
+// the revive, a second end, the result, back to the start screen.
+TEST_F(FlowE2eTest, FromLaunchToPayoutAndBack) {
+  const GameRun r = play(std::string(kIntoTheGame) +
+                     "tap 开始战斗\n"
+                     "wait scene stage1\n"
+                     "wait 300\n"
+                     "tap 暂停\n"
+                     "tap 放弃\n"
+                     "wait text 复活\n"
+                     "tap 复活\n"
+                     "wait 120\n"
+                     "tap 暂停\n"
+                     "tap 放弃\n"
+                     "wait text 返回\n"
+                     "tap 返回\n"
+                     "wait scene star\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  const game::zb p = saved();
+  EXPECT_EQ(p.体力, 9) << "one stage start, one point";
+  EXPECT_EQ(p.syear, 2024);
+  EXPECT_EQ(p.smonth, 5);
+  EXPECT_EQ(p.sday, 1);
+  EXPECT_EQ(p.shour, 14) << "stamped at the start";
+  EXPECT_EQ(p.lv, 0);
+  EXPECT_EQ(p.lvint, 20) << "a defeat of stage 1 pays 20, and the second defeat pays it again from the start";
+  EXPECT_EQ(p.金币, 30) << "a defeat pays no gold";
+  EXPECT_TRUE(p.a.empty());
+  EXPECT_EQ(summary(r.out).find("run: scene=star"), 0u) << r.out;
+  EXPECT_NE(summary(r.out).find("gold=30 stamina=9 level=0"), std::string::npos) << r.out;
+
+  // The next launch skips the consent; the start screen shows the saved stamina.
+  const GameRun again = play("wait scene chushi\ntap 开始游戏\nwait scene star\nwait text 9\n");
+  ASSERT_EQ(again.status, 0) << again.out;
+}
+
+// Stage 2 at level 0: the level panel, and nothing is spent.
+TEST_F(FlowE2eTest, AStageAboveTheLevelShowsTheLevelPanel) {
+  const GameRun r = play(std::string(kIntoTheGame) +
+                     "tap 下一关\n"
+                     "wait text 第 2 关\n"
+                     "tap 开始战斗\n"
+                     "wait text 等级不足\n"
+                     "tap 确定\n"
+                     "wait 5\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(saved().体力, 10);
+  EXPECT_EQ(summary(r.out).find("run: scene=star"), 0u) << r.out;
+}
+
+TEST_F(FlowE2eTest, AScriptLineThatCannotBeCarriedOutEndsWithThree) {
+  GameRun r = play("wait 2\ntap 没有这个按钮\n");
+  EXPECT_EQ(r.status, 3) << r.out;
+  EXPECT_NE(r.out.find("script line 2: no active element"), std::string::npos) << r.out;
+  r = play("wait 2\njump\n");
+  EXPECT_EQ(r.status, 3) << r.out;
+  EXPECT_NE(r.out.find("script line 2: unknown command \"jump\""), std::string::npos) << r.out;
+  r = play("wait 2\n", "--now 2024-13-01T00:00");
+  EXPECT_EQ(r.status, 2) << r.out;
+}
+
+}  // namespace
