@@ -1,7 +1,7 @@
 #include "content/meta/ui_kit.h"
 
 #include "engine/assets/assets.h"
-#include "engine/render/sprite_keys.h"
+#include "content/art/sprite_keys.h"
 #include "engine/scene/world.h"
 #include "engine/ui/element.h"
 #include "engine/ui/graphics.h"
@@ -57,10 +57,10 @@ ui::Button& button(eng::World& w, eng::Entity& parent, const std::string& name, 
 eng::Entity& popup(eng::World& w, eng::Entity& parent, const std::string& name, Vec2 size, const std::string& title) {
   auto& root = fill(parent, name);
   auto& dim = root.add<ui::Image>();
-  dim.sprite = w.assets().sprite(eng::keys::white);
+  dim.sprite = w.assets().sprite(keys::white);
   dim.color = eng::Color{0, 0, 0, 0.6f};
   auto& panel = element(root, "panel", Vec2(0.5f), Vec2(0.0f), size);
-  image(w, panel, eng::keys::panel, true);
+  image(w, panel, keys::panel, true);
   if (!title.empty()) {
     auto& t = element(panel, "title", Vec2(0.5f, 1.0f), Vec2(0, -90), Vec2(size.x - 80, 110));
     label(t, title, 76, kGold, 4);

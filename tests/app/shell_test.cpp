@@ -55,8 +55,9 @@ class ShellTest : public ::testing::Test {
 TEST_F(ShellTest, EveryHeadlessRunEndsWithItsSummaryLine) {
   const std::string data = " --data-dir " + dir.str() + "/data";
   const std::string shot = dir.str() + "/shot.png";
-  const std::string runs[] = {"--headless --frames 30 --seed 3", "--headless --frames 30 --seed 3 --screenshot " + shot,
-                              "--headless --autoplay --frames 30 --seed 3 --screenshot " + shot};
+  const std::string runs[] = {"--headless --scene stage1 --frames 30 --seed 3",
+                              "--headless --scene stage1 --frames 30 --seed 3 --screenshot " + shot,
+                              "--headless --scene stage1 --autoplay --frames 30 --seed 3 --screenshot " + shot};
   for (const std::string& args : runs) {
     SCOPED_TRACE(args);
     const GameRun r = run(args + data);
@@ -66,6 +67,10 @@ TEST_F(ShellTest, EveryHeadlessRunEndsWithItsSummaryLine) {
     EXPECT_EQ(out[0].rfind("run: scene=stage1 seed=3 clock=0:00 ", 0), 0u) << out[0];
   }
   EXPECT_TRUE(fs::is_regular_file(shot));
+  // Without a scene the game opens on the consent screen, and says so too.
+  const GameRun first = run("--headless --frames 30 --seed 3" + data);
+  ASSERT_EQ(first.code, 0) << first.err;
+  EXPECT_EQ(first.out.rfind("run: scene=yinsi seed=3 ", 0), 0u) << first.out;
 }
 
 // A picture that cannot be written is refused at once, before the game has even made its data folder,
@@ -98,12 +103,12 @@ TEST_F(ShellTest, AScreenshotThatCannotBeWrittenIsRefusedBeforeTheGameStarts) {
 TEST_F(ShellTest, HelpAndAWrongSceneNameTheScenes) {
   GameRun r = run("--help");
   EXPECT_EQ(r.code, 0);
-  const std::regex scenes("\nscenes: stage1 \\(the first\\)(, [a-z0-9_]+)*\n");
+  const std::regex scenes("\nscenes: yinsi \\(the first\\)(, [^,\n]+)*\n");
   EXPECT_TRUE(std::regex_search(r.out, scenes)) << r.out;
   EXPECT_NE(r.out.find("shell"), std::string::npos);
   r = run("--headless --scene stage9 --data-dir " + dir.str());
   EXPECT_EQ(r.code, 2);
-  EXPECT_NE(r.err.find("no scene named \"stage9\"\nscenes: stage1 (the first), "), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("no scene named \"stage9\"\nscenes: yinsi (the first), "), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("usage:"), std::string::npos);
 }
 

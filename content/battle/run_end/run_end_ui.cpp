@@ -7,7 +7,7 @@
 #include "content/meta/ui_kit.h"
 #include "engine/anim/skeleton.h"
 #include "engine/assets/assets.h"
-#include "engine/render/sprite_keys.h"
+#include "content/art/sprite_keys.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/element.h"
@@ -72,13 +72,13 @@ eng::SkeletonPtr resultSkeleton() {
 eng::Entity& buildResultAnimation(eng::World& w, eng::Entity& parent) {
   auto& root = element(parent, "result_anim", Vec2(0.5f, 1.0f), Vec2(0, -470), Vec2(900, 900));
   auto& rays = element(root, "rays", Vec2(0.5f), Vec2(0.0f), Vec2(900, 900));
-  auto& glow = image(w, rays, eng::keys::glow);
+  auto& glow = image(w, rays, keys::glow);
   glow.raycastTarget = false;
   glow.color = Color::hex(0xFFE27A, 0.55f);
   auto& left = element(root, "spark_left", Vec2(0.5f), Vec2(-400, 120), Vec2(120, 120));
-  image(w, left, eng::keys::star).raycastTarget = false;
+  image(w, left, keys::star).raycastTarget = false;
   auto& right = element(root, "spark_right", Vec2(0.5f), Vec2(400, 150), Vec2(90, 90));
-  image(w, right, eng::keys::star).raycastTarget = false;
+  image(w, right, keys::star).raycastTarget = false;
   auto& skeleton = root.add<eng::SkeletonAnimation>();
   skeleton.skeleton = resultSkeleton();
   skeleton.unscaledTime = true;  // it plays over the frozen game
@@ -111,32 +111,32 @@ Built buildResult(eng::World& w, game::MyData* md, eng::Entity& yyy, eng::Entity
   // The panel: dim, plate, banner (placed under it when the run ends), pay lines, item, buttons.
   auto& aa = fill(canvas, "result");
   auto& dim = aa.add<ui::Image>();
-  dim.sprite = w.assets().sprite(eng::keys::white);
+  dim.sprite = w.assets().sprite(keys::white);
   dim.color = Color{0, 0, 0, 0.72f};
   // The animation draws behind the plate and the banner.
   auto& anim = buildResultAnimation(w, aa);
   auto& plate = element(aa, "plate", Vec2(0.5f), Vec2(0, -160), Vec2(860, 820));
-  image(w, plate, eng::keys::panel, true).raycastTarget = false;
+  image(w, plate, keys::panel, true).raycastTarget = false;
   auto& g = *yyy.get<game::gameover>();
-  g.JY = payLine(w, plate, "exp", eng::keys::iconExp, "经验", 250);
-  g.JB = payLine(w, plate, "gold", eng::keys::iconGold, "金币", 120);
+  g.JY = payLine(w, plate, "exp", keys::iconExp, "经验", 250);
+  g.JB = payLine(w, plate, "gold", keys::iconGold, "金币", 120);
   auto& item = element(plate, "item", Vec2(0.5f), Vec2(0, -60), Vec2(200, 200));
-  image(w, item, eng::keys::frames[0], true).raycastTarget = false;
+  image(w, item, keys::frames[0], true).raycastTarget = false;
   auto& icon = element(item, "icon", Vec2(0.5f), Vec2(0.0f), Vec2(160, 160));
-  image(w, icon, eng::keys::unknownIcon).raycastTarget = false;
+  image(w, icon, keys::unknownIcon).raycastTarget = false;
   g.imzb = item;
 
   eng::Ref<game::loadingsence> back(*loader.get<game::loadingsence>());
   auto goBack = [back] { if (back) back->Dt(); };
   auto& other = element(plate, "buttons", Vec2(0.5f, 0.0f), Vec2(0, 130), Vec2(760, 150));
-  button(w, other, "back", "返回", eng::keys::button, Vec2(0.5f), Vec2(0.0f), Vec2(420, 140), goBack, 64);
+  button(w, other, "back", "返回", keys::button, Vec2(0.5f), Vec2(0.0f), Vec2(420, 140), goBack, 64);
   auto& defeatRow = element(plate, "revive_row", Vec2(0.5f, 0.0f), Vec2(0, 130), Vec2(760, 150));
   auto& revive = defeatRow.add<game::yyyyydfs>();
   revive.bb = yyy;
   eng::Ref<game::yyyyydfs> rv(revive);
-  button(w, defeatRow, "revive", "复活", eng::keys::buttonGreen, Vec2(0.5f), Vec2(-190, 0), Vec2(340, 140),
+  button(w, defeatRow, "revive", "复活", keys::buttonGreen, Vec2(0.5f), Vec2(-190, 0), Vec2(340, 140),
          [rv] { if (rv) rv->ssss(); }, 64);
-  button(w, defeatRow, "back", "返回", eng::keys::buttonBlue, Vec2(0.5f), Vec2(190, 0), Vec2(340, 140), goBack, 64);
+  button(w, defeatRow, "back", "返回", keys::buttonBlue, Vec2(0.5f), Vec2(190, 0), Vec2(340, 140), goBack, 64);
   defeatRow.setActive(false);
   auto& rp = aa.add<game::result_panel>();
   rp.md = md;
@@ -159,11 +159,11 @@ void buildPause(eng::World& w, game::MyData* md) {
   eng::Ref<eng::Entity> p(panel);
   eng::Ref<game::zhantinv> z(*panel.get<game::zhantinv>());
   eng::Ref<game::JieShu> j(quit);
-  button(w, box, "continue", "继续", eng::keys::buttonGreen, Vec2(0.5f), Vec2(0, 40), Vec2(460, 140), [p, z] {
+  button(w, box, "continue", "继续", keys::buttonGreen, Vec2(0.5f), Vec2(0, 40), Vec2(460, 140), [p, z] {
     if (z) z->anz();
     if (p) p->setActive(false);
   });
-  button(w, box, "give_up", "放弃", eng::keys::buttonRed, Vec2(0.5f), Vec2(0, -150), Vec2(460, 140), [p, j] {
+  button(w, box, "give_up", "放弃", keys::buttonRed, Vec2(0.5f), Vec2(0, -150), Vec2(460, 140), [p, j] {
     if (j) j->jies();
     if (p) p->setActive(false);
   });
@@ -172,13 +172,13 @@ void buildPause(eng::World& w, game::MyData* md) {
   buttonCanvas.add<ui::Canvas>().sortingOrder = kPauseButtonOrder;
   auto& stop = buttonCanvas.add<game::Stop>();
   eng::Ref<game::Stop> s(stop);
-  auto& b = button(w, buttonCanvas, "pause_button", "", eng::keys::panel, Vec2(1.0f, 1.0f), Vec2(-100, -300),
+  auto& b = button(w, buttonCanvas, "pause_button", "", keys::panel, Vec2(1.0f, 1.0f), Vec2(-100, -300),
                    Vec2(130, 130), [s, p] {
                      if (s) s->stop();
                      if (p) p->setActive(true);
                    });
   auto& icon = element(b.entity(), "icon", Vec2(0.5f), Vec2(0, 12), Vec2(76, 76));
-  image(w, icon, eng::keys::iconPause).raycastTarget = false;
+  image(w, icon, keys::iconPause).raycastTarget = false;
   auto& word = element(b.entity(), "label", Vec2(0.5f, 0.0f), Vec2(0, 22), Vec2(130, 40));
   label(word, "暂停", 32, kTextLight, 2);
   buttonCanvas.add<game::focus_pause>().panel = panel;
@@ -189,10 +189,10 @@ void buildPause(eng::World& w, game::MyData* md) {
 void registerRunEndTemplates(eng::World& world) {
   auto& t = world.assets().templates();
   t.add(game::kVictoryBanner, [&world](eng::Entity& root) {
-    buildBanner(world, root, eng::keys::bannerVictory, "胜利", kGold);
+    buildBanner(world, root, keys::bannerVictory, "胜利", kGold);
   });
   t.add(game::kDefeatBanner, [&world](eng::Entity& root) {
-    buildBanner(world, root, eng::keys::bannerDefeat, "失败", Color::hex(0xC8CCD8));
+    buildBanner(world, root, keys::bannerDefeat, "失败", Color::hex(0xC8CCD8));
   });
 }
 

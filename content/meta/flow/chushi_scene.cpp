@@ -8,7 +8,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/scenes.h"
 #include "engine/render/camera.h"
-#include "engine/render/sprite_keys.h"
+#include "content/art/sprite_keys.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -62,11 +62,11 @@ eng::Entity& buildJoystick(eng::World& w, eng::Entity& canvas) {
   area.add<ui::Element>().stretch(0, 0, 0, 1100);
   area.add<ui::Image>().color = Color{0, 0, 0, 0};
   auto& base = element(area, "base", Vec2(0.5f, 0.0f), Vec2(0, 300), Vec2(200, 200));
-  auto& bi = image(w, base, eng::keys::joystickBase);
+  auto& bi = image(w, base, keys::joystickBase);
   bi.raycastTarget = false;
   bi.color = Color{1, 1, 1, 0.6f};
   auto& knob = element(base, "handle", Vec2(0.5f), Vec2(0.0f), Vec2(100, 100));
-  image(w, knob, eng::keys::joystickKnob).raycastTarget = false;
+  image(w, knob, keys::joystickKnob).raycastTarget = false;
   auto& stick = area.add<game::YaoGan>();
   stick.a = knob;
   stick.c = base;
@@ -75,15 +75,15 @@ eng::Entity& buildJoystick(eng::World& w, eng::Entity& canvas) {
 
 void buildTitle(eng::World& w) {
   auto& floor = w.create("floor");
-  auto& f = sprite(w, floor, eng::keys::floorMeadow, -100, Vec2(2 * kFloorHalfWidth, 2 * kFloorHalfHeight));
+  auto& f = sprite(w, floor, keys::floorMeadow, -100, Vec2(2 * kFloorHalfWidth, 2 * kFloorHalfHeight));
   f.tile = Vec2(2.0f);
 
   auto& hero = w.create(game::names::kHero);
   auto& shadow = hero.addChild("shadow");
   shadow.transform().setLocalPosition(Vec3(0, -0.6f, 0));
-  sprite(w, shadow, eng::keys::shadow, -20).color = Color{0, 0, 0, 0.5f};
+  sprite(w, shadow, keys::shadow, -20).color = Color{0, 0, 0, 0.5f};
   auto& body = hero.addChild("body");
-  sprite(w, body, eng::keys::hero, 5);
+  sprite(w, body, keys::hero, 5);
   body.add<eng::Animator>().controller = heroController();
 
   auto& cam = w.create("Main Camera");
@@ -94,9 +94,9 @@ void buildTitle(eng::World& w) {
   auto& canvas = w.create("Canvas");
   canvas.add<ui::Canvas>();
   auto& logo = element(canvas, "logo", Vec2(0.5f, 1.0f), Vec2(0, -330), Vec2(300, 300));
-  image(w, logo, eng::keys::logo).raycastTarget = false;
+  image(w, logo, keys::logo).raycastTarget = false;
   auto& ribbon = element(canvas, "ribbon", Vec2(0.5f, 1.0f), Vec2(0, -580), Vec2(880, 220));
-  image(w, ribbon, eng::keys::ribbon).raycastTarget = false;
+  image(w, ribbon, keys::ribbon).raycastTarget = false;
   auto& name = element(ribbon, "name", Vec2(0.5f), Vec2(0, 10), Vec2(800, 180));
   label(name, "火焰", 150, kGold, 8);
   auto& tag = element(canvas, "tagline", Vec2(0.5f, 1.0f), Vec2(0, -740), Vec2(900, 80));
@@ -105,7 +105,7 @@ void buildTitle(eng::World& w) {
   auto& stick = buildJoystick(w, canvas);
   auto& go = canvas.add<game::jhggg>();
   eng::Ref<game::jhggg> j(go);
-  button(w, canvas, "start", "开始游戏", eng::keys::button, Vec2(0.5f, 0.0f), Vec2(0, 640), Vec2(560, 170),
+  button(w, canvas, "start", "开始游戏", keys::button, Vec2(0.5f, 0.0f), Vec2(0, 640), Vec2(560, 170),
          [j] { if (j) j->k(); }, 72);
 
   auto& p = hero.add<game::play_dat>();

@@ -11,7 +11,7 @@
 #include "engine/anim/animator.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/scenes.h"
-#include "engine/render/sprite_keys.h"
+#include "content/art/sprite_keys.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/element.h"
@@ -46,8 +46,8 @@ constexpr int kSelectorStates = 60;
 // Stage k's scene, its floor (groups of five share one) and its boss (the kinds take turns).
 std::string stageScene(int k) { return "stage" + std::to_string(k); }
 const char* stageFloor(int k) {
-  static const char* floors[] = {eng::keys::floorMeadow, eng::keys::floorCrypt, eng::keys::floorLava,
-                                 eng::keys::floorIce};
+  static const char* floors[] = {keys::floorMeadow, keys::floorCrypt, keys::floorLava,
+                                 keys::floorIce};
   return floors[((k - 1) / 5) % 4];
 }
 
@@ -67,7 +67,7 @@ eng::ControllerPtr selectorController() {
 
 eng::Entity& counter(eng::World& w, eng::Entity& bar, const char* name, const char* icon, float x, float width) {
   auto& box = element(bar, name, Vec2(0.0f, 0.5f), Vec2(x + width / 2, 0), Vec2(width, 100));
-  image(w, box, eng::keys::panelDark, true).raycastTarget = false;
+  image(w, box, keys::panelDark, true).raycastTarget = false;
   auto& ic = element(box, "icon", Vec2(0.0f, 0.5f), Vec2(50, 0), Vec2(80, 80));
   image(w, ic, icon).raycastTarget = false;
   return box;
@@ -81,19 +81,19 @@ void buildTopBar(eng::World& w, eng::Entity& canvas, game::zb* profile, eng::Ent
   plate.style.fillBottom = Color::hex(0x10131F, 0.96f);
   plate.raycastTarget = false;
 
-  auto& level = counter(w, bar, "level", eng::keys::iconExp, 30, 280);
+  auto& level = counter(w, bar, "level", keys::iconExp, 30, 280);
   auto& lw = element(level, "word", Vec2(0.0f, 0.5f), Vec2(140, 0), Vec2(100, 80));
   label(lw, "等级", 44, kTextLight, 2);
   auto& lvalue = element(level, "value", Vec2(0.0f, 0.5f), Vec2(230, 0), Vec2(80, 80));
   label(lvalue, "0", 56, kGold, 3);
   lvalue.add<game::LV_UI>();
 
-  auto& gold = counter(w, bar, "gold", eng::keys::iconGold, 340, 300);
+  auto& gold = counter(w, bar, "gold", keys::iconGold, 340, 300);
   auto& gvalue = element(gold, "value", Vec2(0.0f, 0.5f), Vec2(190, 0), Vec2(190, 80));
   label(gvalue, "0", 56, kGold, 3);
   gvalue.add<game::glod>().zb = profile;
 
-  auto& stamina = counter(w, bar, "stamina", eng::keys::iconStamina, 670, 380);
+  auto& stamina = counter(w, bar, "stamina", keys::iconStamina, 670, 380);
   auto& sw = element(stamina, "word", Vec2(0.0f, 0.5f), Vec2(140, 0), Vec2(100, 80));
   label(sw, "体力", 44, kTextLight, 2);
   auto& svalue = element(stamina, "value", Vec2(0.0f, 0.5f), Vec2(235, 0), Vec2(80, 80));
@@ -123,11 +123,11 @@ eng::Entity& pageRoot(eng::Entity& canvas, const std::string& name) {
 void buildBattlePage(eng::World& w, eng::Entity& page, eng::Entity& loaderEntity) {
   auto& selector = element(page, "selector", Vec2(0.5f, 1.0f), Vec2(0, -480), Vec2(900, 760));
   auto& preview = element(selector, "preview", Vec2(0.5f), Vec2(0, 0), Vec2(840, 620));
-  image(w, preview, eng::keys::panelDark, true).raycastTarget = false;
+  image(w, preview, keys::panelDark, true).raycastTarget = false;
   auto& picture = element(preview, "picture", Vec2(0.5f), Vec2(0.0f), Vec2(800, 580));
   image(w, picture, stageFloor(1)).raycastTarget = false;
   auto& boss = element(preview, "boss", Vec2(0.5f), Vec2(0, 20), Vec2(360, 360));
-  auto& bossImg = image(w, boss, eng::keys::bossBrute);
+  auto& bossImg = image(w, boss, keys::bossBrute);
   bossImg.raycastTarget = false;
   bossImg.preserveAspect = true;
   auto& title = element(selector, "stage", Vec2(0.5f, 1.0f), Vec2(0, 10), Vec2(600, 120));
@@ -143,8 +143,8 @@ void buildBattlePage(eng::World& w, eng::Entity& page, eng::Entity& loaderEntity
   shown.b = selector;
   shown.scen = picture;
   shown.boss = boss;
-  shown.bosses = {w.assets().sprite(eng::keys::bossBrute), w.assets().sprite(eng::keys::bossDasher),
-                  w.assets().sprite(eng::keys::bossSwift)};
+  shown.bosses = {w.assets().sprite(keys::bossBrute), w.assets().sprite(keys::bossDasher),
+                  w.assets().sprite(keys::bossSwift)};
   for (int k = 1; k <= game::kStageTableSize; ++k) {
     confirm.scence.push_back(w.assets().sprite(stageFloor(k)));
     shown.scence.push_back(w.assets().sprite(stageFloor(k)));
@@ -153,17 +153,17 @@ void buildBattlePage(eng::World& w, eng::Entity& page, eng::Entity& loaderEntity
   eng::Ref<game::ifscene> s(sel);
   eng::Ref<game::UI_ifsscenc> c(confirm);
   eng::Ref<game::loadingsence> l(*loaderEntity.get<game::loadingsence>());
-  button(w, page, "previous", "上一关", eng::keys::buttonBlue, Vec2(0.5f, 1.0f), Vec2(-250, -960), Vec2(340, 140),
+  button(w, page, "previous", "上一关", keys::buttonBlue, Vec2(0.5f, 1.0f), Vec2(-250, -960), Vec2(340, 140),
          [s, c] {
            if (s) s->Transformoffect1();
            if (c) c->ssaa();
          });
-  button(w, page, "next", "下一关", eng::keys::buttonBlue, Vec2(0.5f, 1.0f), Vec2(250, -960), Vec2(340, 140),
+  button(w, page, "next", "下一关", keys::buttonBlue, Vec2(0.5f, 1.0f), Vec2(250, -960), Vec2(340, 140),
          [s, c] {
            if (s) s->Transformoffect();
            if (c) c->ssaa();
          });
-  auto& start = button(w, page, "start_battle", "开始战斗", eng::keys::button, Vec2(0.5f, 0.0f), Vec2(0, 200),
+  auto& start = button(w, page, "start_battle", "开始战斗", keys::button, Vec2(0.5f, 0.0f), Vec2(0, 200),
                        Vec2(600, 180), [c, l] {
                          if (c) c->ssaa();
                          if (l) l->bu();
@@ -179,7 +179,7 @@ eng::Entity& notice(eng::World& w, eng::Entity& canvas, const char* name, const 
   auto& t = element(box, "text", Vec2(0.5f), Vec2(0, 30), Vec2(700, 200));
   label(t, text, 50, kTextLight).wrap = true;
   eng::Ref<eng::Entity> r(root);
-  button(w, box, "close", "确定", eng::keys::button, Vec2(0.5f, 0.0f), Vec2(0, 110), Vec2(360, 130),
+  button(w, box, "close", "确定", keys::button, Vec2(0.5f, 0.0f), Vec2(0, 110), Vec2(360, 130),
          [r] { if (r) r->setActive(false); }, 60);
   return root;
 }
@@ -210,20 +210,20 @@ void buildTabBar(eng::World& w, eng::Entity& canvas, game::home& home, const std
       onClick = [h] { if (h) h->kaishi(); };
     else
       onClick = [pages, page = pages[static_cast<std::size_t>(i - 1)]] { showOnly(pages, page); };
-    auto& b = button(w, bar, names[i], "", i == 0 ? eng::keys::tabActive : eng::keys::tab, Vec2(0.0f, 0.5f),
+    auto& b = button(w, bar, names[i], "", i == 0 ? keys::tabActive : keys::tab, Vec2(0.0f, 0.5f),
                      Vec2(width * (i + 0.5f), 0), Vec2(width - 12, kTabBarHeight - 20), onClick);
     auto& icon = element(b.entity(), "icon", Vec2(0.5f), Vec2(0, 22), Vec2(96, 96));
-    image(w, icon, eng::keys::tabIcons[static_cast<std::size_t>(i)]).raycastTarget = false;
+    image(w, icon, keys::tabIcons[static_cast<std::size_t>(i)]).raycastTarget = false;
     auto& word = element(b.entity(), "label", Vec2(0.5f, 0.0f), Vec2(0, 30), Vec2(width - 20, 50));
     label(word, words[i], 42, kTextLight, 2);
   }
   // The two corner buttons open their pages the same way.
   static const char* cornerWords[] = {"设置", "礼包"};
   static const char* cornerNames[] = {"settings", "gifts"};
-  static const char* cornerIcons[] = {eng::keys::iconSettings, eng::keys::iconGift};
+  static const char* cornerIcons[] = {keys::iconSettings, keys::iconGift};
   for (int i = 0; i < 2; ++i) {
     auto page = pages[4 + static_cast<std::size_t>(i)];
-    auto& b = button(w, canvas, cornerNames[i], "", eng::keys::panel, Vec2(1.0f, 1.0f),
+    auto& b = button(w, canvas, cornerNames[i], "", keys::panel, Vec2(1.0f, 1.0f),
                      Vec2(-90 - 160 * i, -kTopBarHeight - 90), Vec2(140, 140), [pages, page] { showOnly(pages, page); });
     auto& icon = element(b.entity(), "icon", Vec2(0.5f), Vec2(0, 14), Vec2(80, 80));
     image(w, icon, cornerIcons[i]).raycastTarget = false;
@@ -285,7 +285,7 @@ void buildStart(eng::World& w) {
 
 void buildEmptyPage(const StarPage& p, const char* title) {
   auto& box = element(p.page, "empty", Vec2(0.5f), Vec2(0.0f), Vec2(820, 520));
-  image(p.world, box, eng::keys::panel, true).raycastTarget = false;
+  image(p.world, box, keys::panel, true).raycastTarget = false;
   auto& t = element(box, "title", Vec2(0.5f, 1.0f), Vec2(0, -100), Vec2(700, 110));
   label(t, title, 80, kGold, 4);
   auto& note = element(box, "note", Vec2(0.5f), Vec2(0, -40), Vec2(700, 100));

@@ -5,7 +5,7 @@
 #include "content/meta/ui_kit.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/scenes.h"
-#include "engine/render/sprite_keys.h"
+#include "content/art/sprite_keys.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/element.h"
@@ -58,12 +58,12 @@ void buildConsent(eng::World& w) {
   back.raycastTarget = false;
 
   auto& logo = element(canvas, "logo", Vec2(0.5f, 1.0f), Vec2(0, -200), Vec2(240, 240));
-  image(w, logo, eng::keys::logo).raycastTarget = false;
+  image(w, logo, keys::logo).raycastTarget = false;
   auto& title = element(canvas, "title", Vec2(0.5f, 1.0f), Vec2(0, -385), Vec2(900, 110));
   label(title, "用户协议与隐私政策", 72, kGold, 4);
 
   auto& box = element(canvas, "text_box", Vec2(0.5f), Vec2(0, 80), Vec2(900, 820));
-  image(w, box, eng::keys::panel, true).raycastTarget = false;
+  image(w, box, keys::panel, true).raycastTarget = false;
   auto& text = box.addChild("text");
   text.add<ui::Element>().stretch(60, 60, 60, 60);
   auto& t = label(text, kPrivacyText, 46, kTextLight);
@@ -74,7 +74,7 @@ void buildConsent(eng::World& w) {
   // The toggle row: box, check mark, words; the glow behind it is the hint.
   auto& row = element(canvas, "consent", Vec2(0.5f), Vec2(0, -470), Vec2(700, 120));
   auto& glow = element(row, "glow", Vec2(0.5f), Vec2(0.0f), Vec2(760, 170));
-  auto& g = image(w, glow, eng::keys::glow);
+  auto& g = image(w, glow, keys::glow);
   g.color = Color::hex(0xFFD35A, 0.8f);
   g.raycastTarget = false;
   glow.setActive(false);
@@ -82,9 +82,9 @@ void buildConsent(eng::World& w) {
   row.add<ui::Image>().color = Color{0, 0, 0, 0};
   auto& toggle = row.add<ui::Toggle>();
   auto& boxEl = element(row, "box", Vec2(0.0f, 0.5f), Vec2(60, 0), Vec2(90, 90));
-  image(w, boxEl, eng::keys::panelDark, true).raycastTarget = false;
+  image(w, boxEl, keys::panelDark, true).raycastTarget = false;
   auto& check = element(boxEl, "check", Vec2(0.5f), Vec2(0.0f), Vec2(70, 70));
-  image(w, check, eng::keys::iconStar).raycastTarget = false;
+  image(w, check, keys::iconStar).raycastTarget = false;
   toggle.checkmark = check;
   auto& words = element(row, "words", Vec2(0.0f, 0.5f), Vec2(390, 0), Vec2(520, 100));
   label(words, "我已阅读并同意", 56, kTextLight, 3);
@@ -94,7 +94,7 @@ void buildConsent(eng::World& w) {
   consent.a = row;
   consent.b = row;
   eng::Ref<game::yinsi> y(consent);
-  button(w, canvas, "enter", "进入游戏", eng::keys::button, Vec2(0.5f, 0.0f), Vec2(0, 330), Vec2(560, 160),
+  button(w, canvas, "enter", "进入游戏", keys::button, Vec2(0.5f, 0.0f), Vec2(0, 330), Vec2(560, 160),
          [y] { if (y) y->Pd(); }, 68);
 }
 
