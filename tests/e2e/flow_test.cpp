@@ -30,10 +30,10 @@ class FlowE2eTest : public ::testing::Test {
     game_ = fs::read_symlink("/proc/self/exe").parent_path() / "huoyan";
     ASSERT_TRUE(fs::exists(game_)) << "the game is built beside the tests: " << game_;
   }
-  GameRun play(const std::string& script, const std::string& extra = "") {
+  GameRun play(const std::string& script, const std::string& extra = "", const std::string& seed = "3") {
     const std::string file = (dir.path() / "script.txt").string();
     std::ofstream(file) << script;
-    const std::string cmd = game_.string() + " --headless --seed 5 --data-dir " + dir.str() +
+    const std::string cmd = game_.string() + " --headless --seed " + seed + " --data-dir " + dir.str() +
                             " --now 2024-05-01T14:20 --script " + file + " " + extra + " 2>&1";
     GameRun r;
     FILE* p = popen(cmd.c_str(), "r");
@@ -106,6 +106,33 @@ TEST_F(FlowE2eTest, FromLaunchToPayoutAndBack) {
   // The next launch skips the consent; the start screen shows the saved stamina.
   const GameRun again = play("wait scene chushi\ntap 开始游戏\nwait scene star\nwait text 9\n");
   ASSERT_EQ(again.status, 0) << again.out;
+}
+
+// The bot plays stage 1 to its end on a fresh profile and wins (seed 3 does today; should tuning turn it
+// into a loss, pick a seed that wins): the victory pays 100 experience (a level), 2 x 0 + 10 gold and the
+// first blue item of level 0.
+TEST_F(FlowE2eTest, AWonRunPaysExperienceGoldAndAnItem) {
+  const GameRun r = play(std::string(kIntoTheGame) +
+                             "tap 开始战斗\n"
+                             "wait scene stage1\n"
+                             "wait text 胜利\n"
+                             "wait text 返回\n"
+                             "tap 返回\n"
+                             "wait scene star\n"
+                             "wait text 40\n",
+                         "--autoplay");
+  ASSERT_EQ(r.status, 0) << r.out;
+  const game::zb p = saved();
+  EXPECT_EQ(p.lv, 1);
+  EXPECT_EQ(p.lvint, 0) << "100 reaches the first threshold (60); the surplus is dropped";
+  EXPECT_EQ(p.金币, 40);
+  EXPECT_EQ(p.体力, 9);
+  ASSERT_EQ(p.a.size(), 1u);
+  EXPECT_EQ(p.a[0].name, "木剑");
+  EXPECT_EQ(p.a[0].品质, game::zb::品质::蓝);
+  EXPECT_EQ(p.a[0].装备等级, 0);
+  EXPECT_NE(summary(r.out).find("scene=star"), std::string::npos) << r.out;
+  EXPECT_NE(summary(r.out).find("gold=40 stamina=9 level=1"), std::string::npos) << r.out;
 }
 
 // Stage 2 at level 0: the level panel, and nothing is spent.

@@ -120,10 +120,11 @@ Built buildResult(eng::World& w, game::MyData* md, eng::Entity& yyy, eng::Entity
   auto& g = *yyy.get<game::gameover>();
   g.JY = payLine(w, plate, "exp", keys::iconExp, "经验", 250);
   g.JB = payLine(w, plate, "gold", keys::iconGold, "金币", 120);
-  auto& item = element(plate, "item", Vec2(0.5f), Vec2(0, -60), Vec2(200, 200));
-  image(w, item, keys::frames[0], true).raycastTarget = false;
-  auto& icon = element(item, "icon", Vec2(0.5f), Vec2(0.0f), Vec2(160, 160));
-  image(w, icon, keys::unknownIcon).raycastTarget = false;
+  // The dropped item's own picture: the run end puts the item's icon in and hides it when nothing drops.
+  auto& item = element(plate, "item", Vec2(0.5f), Vec2(0, -60), Vec2(190, 190));
+  auto& icon = image(w, item, keys::unknownIcon);
+  icon.raycastTarget = false;
+  icon.preserveAspect = true;
   g.imzb = item;
 
   eng::Ref<game::loadingsence> back(*loader.get<game::loadingsence>());
