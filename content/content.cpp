@@ -27,6 +27,7 @@ void registerAll(eng::World& world) {
   registerSkillTemplates(world);
   registerLookTemplates(world);
   registerRunEndTemplates(world);
+  sounds::registerSoundCues(world);
   registerConsentScene(world);  // the consent screen opens the game
   registerTitleScene(world);
   registerStartScene(world);

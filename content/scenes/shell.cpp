@@ -1,7 +1,9 @@
 // The shell's own scene: what the game opens with until the real screens exist.
 #include "content/parts.h"
+#include "content/sounds/sounds.h"
 #include "engine/assets/scenes.h"
 #include "engine/scene/world.h"
+#include "game/presentation/sound_keys.h"
 
 namespace content {
 namespace {
@@ -18,6 +20,7 @@ struct Spinner : eng::ComponentOf<Spinner> {
 void buildShell(eng::World& world) {
   auto& root = world.create("shell");
   root.add<Spinner>();
+  sounds::addSceneSound(world, game::sounds::kMusicCalm);
 }
 
 }  // namespace

@@ -24,27 +24,26 @@ void AudioSystem::setBackend(std::unique_ptr<AudioBackend> backend) {
   backend_->stopAll();
   backend_ = std::move(backend);
   startedThisFrame_.clear();
+  clips_.clear();
   loadClips();
 }
 
 void AudioSystem::loadClips() {
-  for (const std::string& key : clipKeys()) {
-    auto it = clips_.find(key);
-    if (it == clips_.end() || it->second.rate != backend_->sampleRate())
-      it = clips_.insert_or_assign(key, synthesize(key, backend_->sampleRate())).first;
-    backend_->load(it->second);
-  }
+  for (const std::string& key : clipKeys()) loaded(key);
+}
+
+AudioSystem::Loaded* AudioSystem::loaded(std::string_view key) {
+  auto it = clips_.find(std::string(key));
+  if (it != clips_.end()) return &it->second;
+  // Made once per process; a clip registered after this service was made is made on first use.
+  const Clip* c = synthesized(key, backend_->sampleRate());
+  if (!c) return nullptr;
+  backend_->load(*c);
+  return &clips_.emplace(std::string(key), Loaded{c, {}}).first->second;
 }
 
 const Clip* AudioSystem::clip(std::string_view key) {
-  auto it = clips_.find(std::string(key));
-  if (it != clips_.end()) return &it->second;
-  // A clip registered after this service was made is synthesised on first use.
-  if (std::find(clipKeys().begin(), clipKeys().end(), key) != clipKeys().end()) {
-    it = clips_.insert_or_assign(std::string(key), synthesize(key, backend_->sampleRate())).first;
-    backend_->load(it->second);
-    return &it->second;
-  }
+  if (Loaded* l = loaded(key)) return l->clip;
   if (std::find(unknownLogged_.begin(), unknownLogged_.end(), key) == unknownLogged_.end()) {
     unknownLogged_.emplace_back(key);
     world_.log().error("AUDIO: no clip named \"" + std::string(key) + "\"");
@@ -52,13 +51,28 @@ const Clip* AudioSystem::clip(std::string_view key) {
   return nullptr;
 }
 
+int AudioSystem::voicesOf(std::string_view key) const {
+  auto it = clips_.find(std::string(key));
+  if (it == clips_.end()) return 0;
+  int n = 0;
+  for (Voice v : it->second.voices) n += backend_->playing(v);
+  return n;
+}
+
 Voice AudioSystem::play(std::string_view key, bool loop, float volume) {
   if (!clip(key)) return kNoVoice;
-  if (!loop)
-    for (auto& [k, v] : startedThisFrame_)
-      if (k == key && backend_->playing(v)) return v;
+  Loaded& l = *loaded(key);
+  if (!loop) {
+    for (auto& [c, v] : startedThisFrame_)
+      if (c == l.clip && backend_->playing(v)) return v;
+    std::erase_if(l.voices, [this](Voice v) { return !backend_->playing(v); });
+    if (int(l.voices.size()) >= kMaxVoicesPerClip) return kNoVoice;
+  }
   Voice v = backend_->play(key, loop, std::clamp(volume * masterVolume, 0.0f, 1.0f));
-  if (!loop && v != kNoVoice) startedThisFrame_.emplace_back(std::string(key), v);
+  if (!loop && v != kNoVoice) {
+    startedThisFrame_.emplace_back(l.clip, v);
+    l.voices.push_back(v);
+  }
   return v;
 }
 

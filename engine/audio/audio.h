@@ -49,6 +49,9 @@ class AudioSystem final : public Service {
  public:
   // At most this many sounds at once.
   static constexpr int kMaxVoices = 12;
+  // At most this many voices play one one-shot clip at once: a further start of it while they all play is
+  // dropped, so a hail of hits leaves voices for everything else.
+  static constexpr int kMaxVoicesPerClip = 3;
 
   explicit AudioSystem(World& world);
   ~AudioSystem() override;
@@ -61,8 +64,11 @@ class AudioSystem final : public Service {
   // The clip made for key, or null (logged once per key) for a key no one makes.
   const Clip* clip(std::string_view key);
   // Starts a clip. A one-shot clip asked for again in the same frame plays once (a hundred hits in one
-  // frame are one hit); the second call gets the same voice.
+  // frame are one hit); the second call gets the same voice. While kMaxVoicesPerClip voices play a
+  // one-shot clip, another start of it returns kNoVoice.
   Voice play(std::string_view key, bool loop = false, float volume = 1.0f);
+  // Voices now playing this clip.
+  int voicesOf(std::string_view key) const;
   void stop(Voice v) { backend_->stop(v); }
   bool playing(Voice v) const { return v != kNoVoice && backend_->playing(v); }
   void setVolume(Voice v, float volume) { backend_->setVolume(v, volume * masterVolume); }
@@ -76,9 +82,15 @@ class AudioSystem final : public Service {
 
   World& world_;
   std::unique_ptr<AudioBackend> backend_;
-  std::unordered_map<std::string, Clip> clips_;
+  struct Loaded {
+    const Clip* clip = nullptr;
+    std::vector<Voice> voices;  // one-shot voices started, the stale ones dropped on the next start
+  };
+  Loaded* loaded(std::string_view key);
+
+  std::unordered_map<std::string, Loaded> clips_;
   std::vector<std::string> unknownLogged_;
-  std::vector<std::pair<std::string, Voice>> startedThisFrame_;
+  std::vector<std::pair<const Clip*, Voice>> startedThisFrame_;
 };
 
 AudioSystem& audio(World& world);

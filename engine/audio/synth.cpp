@@ -12,6 +12,7 @@ constexpr float kTwoPi = 6.28318530718f;
 struct Registry {
   std::vector<std::string> keys;
   std::map<std::string, ClipMaker, std::less<>> makers;
+  std::map<std::pair<std::string, int>, Clip> made;  // by key and rate
 };
 Registry& registry() {
   static Registry r;
@@ -86,7 +87,10 @@ Clip makeClip(std::string_view key, int rate, float seconds, bool loops, const s
 void registerClip(std::string key, ClipMaker make) {
   Registry& r = registry();
   if (!r.makers.count(key)) r.keys.push_back(key);
-  r.makers[std::move(key)] = std::move(make);
+  r.makers[key] = std::move(make);
+  // Clips already made are made again in place, so whoever holds one keeps a valid clip.
+  for (auto& [id, clip] : r.made)
+    if (id.first == key) clip = synthesize(key, id.second);
 }
 
 const std::vector<std::string>& clipKeys() { return registry().keys; }
@@ -98,6 +102,15 @@ Clip synthesize(std::string_view key, int rate) {
   Clip c = it->second(rate);
   c.key = std::string(key);
   return c;
+}
+
+const Clip* synthesized(std::string_view key, int rate) {
+  Registry& r = registry();
+  if (r.makers.find(key) == r.makers.end()) return nullptr;
+  std::pair<std::string, int> id{std::string(key), rate};
+  auto it = r.made.find(id);
+  if (it == r.made.end()) it = r.made.emplace(id, synthesize(key, rate)).first;
+  return &it->second;
 }
 
 }  // namespace eng::audio

@@ -57,11 +57,13 @@ Clip makeClip(std::string_view key, int rate, float seconds, bool loops, const s
 
 // ---- the clip catalogue (process-wide)
 using ClipMaker = std::function<Clip(int rate)>;
-// Adds (or replaces) the maker of a clip key.
+// Adds (or replaces) the maker of a clip key. Registering happens at start-up, before the clips are played.
 void registerClip(std::string key, ClipMaker make);
 // The keys of every registered clip, in the order they were registered.
 const std::vector<std::string>& clipKeys();
 // The clip for key at that sample rate; empty samples for an unknown key.
 Clip synthesize(std::string_view key, int rate);
+// The same, made once per process and rate and kept (every World shares it); null for an unknown key.
+const Clip* synthesized(std::string_view key, int rate);
 
 }  // namespace eng::audio

@@ -5,6 +5,7 @@
 #include "content/battle/boss/boss_content.h"
 #include "content/battle/run_end/run_end_content.h"
 #include "content/battle/tuning.h"
+#include "content/sounds/sounds.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/scenes.h"
@@ -282,6 +283,7 @@ void buildStage(eng::World& w, const StageLook& look, bool narrow) {
   w.create(game::names::kRegistry).add<game::guai_arr>();
   eng::Entity& clock = *canvas.child("clock/label");
   clock.get<game::Timee>()->cc = w.assets().templates().ref(content::boss_paths::kBrute);
+  sounds::addBattleSound(w, canvas, clock);
   const auto& mix = tuning::spawners;
   addSpawner(w, "spawner_slime", tuning::slime.path, mix.slime, clock);
   addSpawner(w, "spawner_bat", tuning::bat.path, mix.bat, clock);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/meta/meta_content.h"
+#include "content/sounds/sounds.h"
 #include "content/meta/ui_kit.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/assets.h"
@@ -21,6 +22,7 @@
 #include "game/battle/stage/Cameras.h"
 #include "game/data/MyData.h"
 #include "game/meta/flow/jhggg.h"
+#include "game/presentation/sound_keys.h"
 
 namespace content {
 namespace {
@@ -74,6 +76,7 @@ eng::Entity& buildJoystick(eng::World& w, eng::Entity& canvas) {
 }
 
 void buildTitle(eng::World& w) {
+  sounds::addSceneSound(w, game::sounds::kMusicCalm);
   auto& floor = w.create("floor");
   auto& f = sprite(w, floor, keys::floorMeadow, -100, Vec2(2 * kFloorHalfWidth, 2 * kFloorHalfHeight));
   f.tile = Vec2(2.0f);

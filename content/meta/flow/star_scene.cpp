@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/meta/meta_content.h"
+#include "content/sounds/sounds.h"
 #include "content/meta/star_pages.h"
 #include "content/meta/ui_kit.h"
 #include "engine/anim/animator.h"
@@ -29,6 +30,7 @@
 #include "game/meta/flow/loadingsence.h"
 #include "game/meta/flow/stage_number.h"
 #include "game/meta/stamina/tili.h"
+#include "game/presentation/sound_keys.h"
 
 namespace content {
 namespace {
@@ -235,6 +237,7 @@ void buildTabBar(eng::World& w, eng::Entity& canvas, game::home& home, const std
 // ---------------------------------------------------------------- the scene
 
 void buildStart(eng::World& w) {
+  sounds::addSceneSound(w, game::sounds::kMusicCalm);
   auto& assets = w.assets();
   auto* profile = assets.load<game::zb>(game::records::kProfile);
   auto& saveEntity = w.create("save");

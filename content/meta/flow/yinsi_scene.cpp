@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "content/meta/meta_content.h"
+#include "content/sounds/sounds.h"
 #include "content/meta/ui_kit.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/scenes.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/graphics.h"
 #include "engine/ui/widgets.h"
 #include "game/meta/flow/yinsi.h"
+#include "game/presentation/sound_keys.h"
 
 namespace content {
 namespace {
@@ -48,6 +50,7 @@ eng::ControllerPtr hintController() {
 }
 
 void buildConsent(eng::World& w) {
+  sounds::addSceneSound(w, game::sounds::kMusicCalm);
   auto& canvas = w.create("Canvas");
   canvas.add<ui::Canvas>();
   auto& bg = fill(canvas, "background");

@@ -4,6 +4,8 @@
 #include "game/battle/experience/UI_jingyan.h"
 #include "game/battle/paths.h"
 #include "game/battle/hero/play.h"
+#include "game/presentation/sound_board.h"
+#include "game/presentation/sound_keys.h"
 
 namespace game {
 
@@ -22,6 +24,7 @@ void JingYan::update() {
   if (glm::distance(h, p) < kPickupRange) {
     if (eng::Entity* canvas = world().find("Canvas"))
       if (auto* bar = canvas->get<UI_jingyan>()) bar->jy();
+    sounds::play(world(), sounds::kGem);
     world().destroy(entity());
   }
 }

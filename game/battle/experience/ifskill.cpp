@@ -5,6 +5,8 @@
 #include "game/battle/shown_text.h"
 #include "game/battle/skills/skilll.h"
 #include "game/data/MyData.h"
+#include "game/presentation/sound_board.h"
+#include "game/presentation/sound_keys.h"
 
 namespace game {
 
@@ -21,6 +23,7 @@ void ifskill::pick(const eng::Ref<eng::Entity>& card) {
   time = 0;
   world().time().timeScale = 1;
   entity().setActive(false);
+  sounds::play(world(), sounds::kCard);
   int entry = entryOfCardWord(getShownText(card.get()));
   if (m && entry >= 0 && entry < int(m->cccc.size())) m->cccc[entry].lv += 1;
   if (eng::Entity* loadout = world().find("skill"))

@@ -11,6 +11,8 @@
 #include "game/battle/hero/stat_totals.h"
 #include "game/data/MyData.h"
 #include "game/data/zb.h"
+#include "game/presentation/sound_board.h"
+#include "game/presentation/sound_keys.h"
 
 namespace game {
 namespace {
@@ -111,6 +113,7 @@ void play::selfhit(int /*g*/) {
   md->生命 = md->生命 - (float(hitnu) - 0.15f * armour);
   r = showLife(md, lm, r);
   setAnimatorBool(world().find(names::kHitFlash), "New Bool", true);
+  sounds::play(world(), sounds::kHeroHurt);
 }
 
 // ---------------------------------------------------------------- play_dat

@@ -11,6 +11,7 @@
 #include "game/battle/shown_text.h"
 #include "game/data/MyData.h"
 #include "game/data/zb.h"
+#include "game/presentation/sound_board.h"
 #include "game/tools/run_stats.h"
 
 namespace game {
@@ -57,6 +58,7 @@ bool takeDamage(M& m, eng::Entity& other) {
   auto* h = other.get<hit>();
   if (!h) return false;
   auto& w = m.world();
+  sounds::hitBy(w, other);
   int d = h->hit1;
   m.life -= float(d);
   int shown = d * w.random().range(100, 200);

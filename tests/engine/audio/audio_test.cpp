@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
@@ -27,6 +28,12 @@ void registerTestClips() {
   registerClip("test/long", [](int rate) {
     return makeClip("test/long", rate, 1.5f, false, [](Mixer& m) { m.tone(0, 1.5f, 440, 220, Wave::Triangle, 1.0f); });
   });
+  for (int i = 0; i < 16; ++i) {
+    std::string key = "test/long" + std::to_string(i);
+    registerClip(key, [key, i](int rate) {
+      return makeClip(key, rate, 1.5f, false, [i](Mixer& m) { m.tone(0, 1.5f, 300.0f + 20 * i, 200, Wave::Sine, 1.0f); });
+    });
+  }
   registerClip("test/loop", [](int rate) {
     return makeClip("test/loop", rate, 2.0f, true, [](Mixer& m) {
       for (int i = 0; i < 4; ++i) m.tone(0.5f * i + 0.3f, 0.6f, noteHz(i * 3), noteHz(i * 3), Wave::Square, 0.5f);
@@ -106,13 +113,30 @@ TEST_F(AudioTest, VoicesAreCappedAndTheMusicIsNeverTakenForANewSound) {
   frames(1);
   std::vector<eng::audio::Voice> voices;
   for (int i = 0; i < 3 * AudioSystem::kMaxVoices; ++i) {
-    voices.push_back(audio().play("test/long"));
+    voices.push_back(audio().play("test/long" + std::to_string(i % 16)));
     frames(1);  // one start a frame, so none is merged with another
   }
   EXPECT_LE(audio().backend().voicesPlaying(), AudioSystem::kMaxVoices);
   EXPECT_TRUE(music.isPlaying());
   EXPECT_TRUE(audio().playing(voices.back()));  // the newest sound got a voice
   EXPECT_FALSE(audio().playing(voices.front()));  // the oldest gave its voice away
+}
+
+// A hail of one sound, a new start every frame, holds only a few voices and leaves the rest for others.
+TEST_F(AudioTest, OneClipHoldsAtMostItsShareOfTheVoices) {
+  std::vector<eng::audio::Voice> voices;
+  for (int i = 0; i < 20; ++i) {
+    voices.push_back(audio().play("test/long"));
+    frames(1);
+  }
+  EXPECT_EQ(audio().voicesOf("test/long"), AudioSystem::kMaxVoicesPerClip);
+  EXPECT_EQ(audio().backend().voicesPlaying(), AudioSystem::kMaxVoicesPerClip);
+  for (int i = 0; i < AudioSystem::kMaxVoicesPerClip; ++i) EXPECT_TRUE(audio().playing(voices[i])) << i;
+  EXPECT_EQ(voices.back(), kNoVoice);  // dropped, not stealing a voice
+  EXPECT_NE(audio().play("test/beep"), kNoVoice);  // another sound still plays
+  audio().stop(voices[0]);
+  frames(1);
+  EXPECT_NE(audio().play("test/long"), kNoVoice);  // a share freed is a share to use
 }
 
 TEST_F(AudioTest, TheSameSoundStartedManyTimesInOneFramePlaysOnce) {

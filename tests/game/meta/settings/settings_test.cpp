@@ -13,6 +13,7 @@
 #include "game/meta/settings/sttiing1.h"
 #include "game/meta/settings/sttiing4.h"
 #include "game/meta/meta_fixture.h"
+#include "game/presentation/sound_keys.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST_F(SettingsTest, EveryToggleRoundTripsThroughTheSaveFile) {
 TEST_F(SettingsTest, TheMusicStopsAndStartsWithItsFlag) {
   auto& music = world.create("music");
   auto& source = music.add<eng::audio::AudioSource>();
-  source.clip = "music";
+  source.clip = game::sounds::kMusicCalm;
   source.loop = true;
   auto& display = world.create("music_display").add<game::sttiing4>();
   display.md = p;
