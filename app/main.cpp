@@ -13,6 +13,7 @@
 #include "game/tools/debug_console.h"
 #include "game/tools/run_stats.h"
 #include "game/tools/script_player.h"
+#include "game/data/save.h"
 #include "content/content.h"
 #include "engine/assets/scenes.h"
 #include "engine/io/file.h"
@@ -229,6 +230,11 @@ int main(int argc, char** argv) {
     }
   }
   world.loadScene(scene);
+  // A stage opened straight from the command line plays the saved profile, as one entered from the start
+  // screen does: the file is read before the stage's first step sums the hero's stats.
+  if (scene.rfind("stage", 0) == 0)
+    if (eng::Entity* keeper = world.find("save"))
+      if (auto* s = keeper->get<game::save>()) s->loadinggame();
   int rc = o.screenshot ? runScreenshot(o, world, seed) : o.headless ? runHeadless(o, world, seed) : runWindowed(o, world);
   SDL_Quit();
   return rc;

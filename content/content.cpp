@@ -3,6 +3,7 @@
 #include "content/art/art.h"
 #include "content/battle/battle_content.h"
 #include "content/battle/boss/boss_content.h"
+#include "content/battle/hazards/hazard_content.h"
 #include "content/meta/rewards/rewarded_video.h"
 #include "content/battle/run_end/run_end_content.h"
 #include "content/meta/meta_content.h"
@@ -24,6 +25,7 @@ void registerAll(eng::World& world) {
   registerRewardedVideo(world);
   registerMonsterTemplates(world);
   registerBossTemplates(world);
+  registerHazardTemplates(world);
   registerSkillTemplates(world);
   registerLookTemplates(world);
   registerRunEndTemplates(world);

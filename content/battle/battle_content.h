@@ -1,8 +1,10 @@
 #pragma once
 #include <string>
+#include <string_view>
 // Shared names of the battle's content: template paths, draw layers and physics layers.
 namespace eng {
 class World;
+class Entity;
 }
 
 namespace content {
@@ -38,6 +40,8 @@ int skill(eng::World& w);
 }  // namespace layers
 
 void registerMonsterTemplates(eng::World& world);
+// Builds the monster of that template path into root; false for a path that names no monster here.
+bool buildMonster(eng::World& world, eng::Entity& root, std::string_view path);
 void registerSkillTemplates(eng::World& world);
 void registerLookTemplates(eng::World& world);
 // "skills/<name>/<level>" of weapon entry 0..6 at level 1..6.

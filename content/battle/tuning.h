@@ -10,6 +10,9 @@ struct Arena {
   float wallThickness = 0.6f;
 };
 inline constexpr Arena arena;
+// Every fifth stage is a corridor just wider than the fixed camera's view (7.9 x 14 units, its centre
+// within 1 of the middle): the hero sees the whole of it.
+inline constexpr Arena corridor{4.2f, 6.3f, 0.6f};
 
 struct Camera {
   // Half the view's height: 14 units tall and 7.9 wide, so the follow clamps (16.5, 1.8) keep the walls

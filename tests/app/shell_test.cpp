@@ -106,9 +106,9 @@ TEST_F(ShellTest, HelpAndAWrongSceneNameTheScenes) {
   const std::regex scenes("\nscenes: yinsi \\(the first\\)(, [^,\n]+)*\n");
   EXPECT_TRUE(std::regex_search(r.out, scenes)) << r.out;
   EXPECT_NE(r.out.find("shell"), std::string::npos);
-  r = run("--headless --scene stage9 --data-dir " + dir.str());
+  r = run("--headless --scene stage99 --data-dir " + dir.str());
   EXPECT_EQ(r.code, 2);
-  EXPECT_NE(r.err.find("no scene named \"stage9\"\nscenes: yinsi (the first), "), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("no scene named \"stage99\"\nscenes: yinsi (the first), "), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("usage:"), std::string::npos);
 }
 

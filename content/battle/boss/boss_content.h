@@ -1,9 +1,8 @@
 #pragma once
 // Template paths of the boss fights.
-namespace eng {
-class World;
-}
+#include <string_view>
 
+#include "engine/fwd.h"
 namespace content {
 
 namespace boss_paths {
@@ -24,6 +23,8 @@ inline constexpr const char* kEndFlash = "fx/boss_end_flash";
 }  // namespace boss_paths
 
 void registerBossTemplates(eng::World& world);
+// Builds the boss of that template path (brute, dasher or caster) into root; false for any other path.
+bool buildBoss(eng::World& world, eng::Entity& root, std::string_view path);
 // How far the dasher's charge carries it, and its speed: its warning stripe is that long.
 float boss1DashReach();
 float boss1DashSpeed();

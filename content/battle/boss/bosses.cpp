@@ -7,6 +7,7 @@
 #include "content/battle/battle_content.h"
 #include "content/battle/boss/boss_content.h"
 #include "content/battle/boss/boss_tuning.h"
+#include "content/battle/hazards/attack_parts.h"
 #include "content/battle/tuning.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/assets.h"
@@ -61,55 +62,6 @@ eng::Animator& play(eng::Entity& e, std::shared_ptr<eng::AnimationClip> clip) {
   auto& a = e.add<eng::Animator>();
   a.controller = c;
   return a;
-}
-
-// An enemy object that hurts the hero it overlaps. A dynamic body, so that the kinematic hero's contacts
-// with it are reported.
-void hurts(eng::World& w, eng::Entity& e, float radius, int damage) {
-  auto& rb = e.add<eng::Rigidbody2D>();
-  rb.bodyType = eng::BodyType::Dynamic;
-  auto& col = e.add<eng::CircleCollider2D>();
-  col.radius = radius;
-  col.isTrigger = true;
-  col.layer = layers::enemyShot(w);
-  e.add<game::hitn>().h = damage;
-}
-
-// A turn whose forward axis lies in the screen's plane at `degrees`, and the turn that lays a child's
-// sprite back flat on the screen with its x axis along that forward.
-eng::Quat forwardAt(float degrees) {
-  float r = degrees * kPi / 180.0f;
-  return eng::lookRotation(Vec3(std::cos(r), std::sin(r), 0), Vec3(0, 1, 0));
-}
-eng::Quat flatAlongForward() { return glm::angleAxis(-kPi / 2, Vec3(0, 1, 0)); }
-
-// ---------------------------------------------------------------- attacks
-
-// A red disc that fills in for `warn` seconds, then a burst that hurts for `burst` seconds.
-void buildMarkedBurst(eng::World& w, eng::Entity& root, float warn, float burst, float radius, int damage) {
-  root.setTag(game::names::kClearedTag);
-  auto& marker = root.addChild(game::names::kWarning);
-  auto& m = sprite(w, marker, keys::telegraph, layers::kPickups - 2, Vec2(2 * radius));
-  m.color = Color{1, 1, 1, 0.35f};
-  auto fill = std::make_shared<eng::AnimationClip>("warn", false);
-  fill->tween("", AnimProperty::ScaleX, 0.35f, 1.0f, 0, warn, eng::Ease::In)
-      .tween("", AnimProperty::ScaleY, 0.35f, 1.0f, 0, warn, eng::Ease::In)
-      .tween("", AnimProperty::ColorA, 0.35f, 0.95f, 0, warn)
-      .tween("", AnimProperty::ColorA, 0.95f, 0.0f, warn, 0.15f);
-  play(marker, fill);
-  auto& blast = root.addChild("blast");
-  sprite(w, blast, keys::explosion, layers::kEffects, Vec2(2.3f * radius), true);
-  hurts(w, blast, radius * 0.9f, damage);
-  auto pop = std::make_shared<eng::AnimationClip>("pop", false);
-  pop->tween("", AnimProperty::ScaleX, 0.6f, 1.15f, 0, burst, eng::Ease::Out)
-      .tween("", AnimProperty::ScaleY, 0.6f, 1.15f, 0, burst, eng::Ease::Out)
-      .tween("", AnimProperty::ColorA, 1.0f, 0.0f, 0, burst);
-  play(blast, pop);
-  blast.setActive(false);
-  auto& later = root.add<game::dela_bossskill>();
-  later.dealy = warn;
-  later.a = blast;
-  root.add<game::Destort>().T = warn + burst;
 }
 
 // A ring of slow shots flying out from where it is made; `offset` turns the ring.
@@ -429,6 +381,14 @@ void buildCaster(eng::World& w, eng::Entity& root) {
 
 float boss1DashReach() { return boss1DashSpeed() * t::bossAttacks.dashSeconds + 1.0f; }
 float boss1DashSpeed() { return game::boss1::kDashSpeed; }
+
+bool buildBoss(eng::World& world, eng::Entity& e, std::string_view path) {
+  if (path == boss_paths::kBrute) buildBrute(world, e);
+  else if (path == boss_paths::kDasher) buildDasherBody(world, e, t::dasherBoss);
+  else if (path == boss_paths::kCaster) buildCaster(world, e);
+  else return false;
+  return true;
+}
 
 void registerBossTemplates(eng::World& world) {
   auto& tp = world.assets().templates();

@@ -180,6 +180,15 @@ void buildDamageNumber(eng::Entity& root) {
 
 }  // namespace
 
+bool buildMonster(eng::World& world, eng::Entity& e, std::string_view path) {
+  if (path == tuning::slime.path) buildMelee(world, e, tuning::slime, 1.2f);
+  else if (path == tuning::bat.path) buildMelee(world, e, tuning::bat, 0.35f);
+  else if (path == tuning::skeleton.path) buildMelee(world, e, tuning::skeleton, 0.8f);
+  else if (path == tuning::caster.path) buildCaster(world, e);
+  else return false;
+  return true;
+}
+
 void registerMonsterTemplates(eng::World& world) {
   auto& t = world.assets().templates();
   t.add(tuning::slime.path, [&world](eng::Entity& e) { buildMelee(world, e, tuning::slime, 1.2f); });

@@ -12,7 +12,8 @@ namespace content {
 struct RunEndPay {
   int JYmin, JYmax;
 };
-inline RunEndPay runEndPay(int stage) { return RunEndPay{10 + 10 * stage, 80 + 20 * stage}; }
+// The figures are the stage table's own (content/battle/stage/stage_table.cpp).
+RunEndPay runEndPay(int stage);
 
 // The banner templates "d_0001_胜利" and "d_0000_失败".
 void registerRunEndTemplates(eng::World& world);

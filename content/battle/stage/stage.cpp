@@ -4,6 +4,8 @@
 #include "content/battle/battle_content.h"
 #include "content/battle/boss/boss_content.h"
 #include "content/battle/run_end/run_end_content.h"
+#include "content/battle/stage/stage_spawning.h"
+#include "content/battle/stage/stage_table.h"
 #include "content/battle/tuning.h"
 #include "content/sounds/sounds.h"
 #include "engine/anim/animator.h"
@@ -20,12 +22,13 @@
 #include "engine/ui/graphics.h"
 #include "game/battle/stage/Cameras.h"
 #include "game/battle/stage/Timee.h"
+#include "game/battle/stage/corridor.h"
 #include "game/battle/hero/YaoGan.h"
 #include "game/battle/spawning/guai_arr.h"
-#include "game/battle/spawning/inst.h"
 #include "game/battle/stage/map.h"
 #include "game/battle/paths.h"
 #include "game/battle/hero/play.h"
+#include "game/battle/hazards/line1.h"
 #include "game/battle/skills/skilll.h"
 #include "game/data/MyData.h"
 #include "game/data/save.h"
@@ -67,9 +70,21 @@ struct StageLook {
 
 // The meadow: a touch of warm light and soft dark corners.
 constexpr ScreenGrade kMeadowGrade{0.32f, eng::Color{1.0f, 0.97f, 0.9f, 1}, eng::Color{0.05f, 0.03f, 0.0f, 0.06f}};
+// The crypt: cold and close; the lava fields: red light and deep corners; the ice: pale and bright.
+constexpr ScreenGrade kCryptGrade{0.45f, eng::Color{0.88f, 0.92f, 1.0f, 1}, eng::Color{0.0f, 0.02f, 0.06f, 0.08f}};
+constexpr ScreenGrade kLavaGrade{0.5f, eng::Color{1.0f, 0.88f, 0.8f, 1}, eng::Color{0.1f, 0.02f, 0.0f, 0.08f}};
+constexpr ScreenGrade kIceGrade{0.3f, eng::Color{0.92f, 0.98f, 1.0f, 1}, eng::Color{0.02f, 0.04f, 0.08f, 0.05f}};
 
-void buildArena(eng::World& w, const StageLook& look) {
-  const auto& a = tuning::arena;
+StageLook lookOf(Ground g) {
+  switch (g) {
+    case Ground::Crypt: return {keys::floorCrypt, keys::edgeCrypt, kCryptGrade};
+    case Ground::Lava: return {keys::floorLava, keys::edgeLava, kLavaGrade};
+    case Ground::Ice: return {keys::floorIce, keys::edgeIce, kIceGrade};
+    default: return {keys::floorMeadow, keys::edgeMeadow, kMeadowGrade};
+  }
+}
+
+void buildArena(eng::World& w, const StageLook& look, const tuning::Arena& a) {
   auto& arena = w.create("arena");
   auto& floor = arena.addChild("floor");
   auto& f = sprite(w, floor, look.floor, layers::kFloor, Vec2(2 * a.halfWidth, 2 * a.halfHeight));
@@ -128,6 +143,7 @@ eng::Entity& buildHero(eng::World& w) {
   auto& col = hero.add<eng::CircleCollider2D>();
   col.radius = t.colliderRadius;
   col.layer = layers::hero(w);
+  hero.addChild(game::line1::kTiedTo);  // where aim lines and tethers end
   auto& shadow = hero.addChild("shadow");
   shadow.transform().setLocalPosition(Vec3(0, -0.6f, 0));
   sprite(w, shadow, keys::shadow, layers::kShadow).color = eng::Color{0, 0, 0, 0.5f};
@@ -258,21 +274,13 @@ void buildLoadout(eng::World& w, eng::Entity& hero, game::MyData* md) {
   s.N = t.ref(paths::kSkillPlaceholder);
 }
 
-// ---------------------------------------------------------------- spawners
-
-void addSpawner(eng::World& w, const char* name, const char* templatePath, float interval, eng::Entity& clock) {
-  auto& e = w.create(name);
-  auto& s = e.add<game::inst>();
-  s.g = w.assets().templates().ref(templatePath);
-  s.ass = clock;
-  s.times = interval;
-}
-
 // ---------------------------------------------------------------- the stage
 
-void buildStage(eng::World& w, const StageLook& look, bool narrow) {
+void buildStage(eng::World& w, const StageRow& row) {
+  const StageLook look = lookOf(row.ground);
+  const bool narrow = row.narrow;
   auto* md = w.assets().load<game::MyData>(game::records::kRunState);
-  buildArena(w, look);
+  buildArena(w, look, narrow ? tuning::corridor : tuning::arena);
   auto& hero = buildHero(w);
   buildCamera(w, look, narrow);
   buildLoadout(w, hero, md);
@@ -282,21 +290,26 @@ void buildStage(eng::World& w, const StageLook& look, bool narrow) {
   buildExperienceUi(w, canvas, md);
   w.create(game::names::kRegistry).add<game::guai_arr>();
   eng::Entity& clock = *canvas.child("clock/label");
-  clock.get<game::Timee>()->cc = w.assets().templates().ref(content::boss_paths::kBrute);
+  clock.get<game::Timee>()->cc = w.assets().templates().ref(stageTemplate(row.number, row.boss));
   sounds::addBattleSound(w, canvas, clock);
-  const auto& mix = tuning::spawners;
-  addSpawner(w, "spawner_slime", tuning::slime.path, mix.slime, clock);
-  addSpawner(w, "spawner_bat", tuning::bat.path, mix.bat, clock);
-  addSpawner(w, "spawner_skeleton", tuning::skeleton.path, mix.skeleton, clock);
-  addSpawner(w, "spawner_caster", tuning::caster.path, mix.caster, clock);
+  addStageSpawners(w, row, clock);
+  if (narrow) {
+    auto& walls = w.create("corridor").add<game::corridor>();
+    walls.halfWidth = tuning::corridor.halfWidth - tuning::hero.colliderRadius;
+    walls.halfHeight = tuning::corridor.halfHeight - tuning::hero.colliderRadius;
+  }
   w.create("save").add<game::save>().a = w.assets().load<game::zb>(game::records::kProfile);
-  buildRunEnd(w, 1);
+  buildRunEnd(w, row.number);
 }
 
 }  // namespace
 
 void registerStageScenes(eng::World& world) {
-  world.scenes().add("stage1", [](eng::World& w) { buildStage(w, {keys::floorMeadow, keys::edgeMeadow, kMeadowGrade}, false); });
+  for (int n = 1; n <= kStageCount; ++n) {
+    const StageRow& row = stageRow(n);
+    world.scenes().add(stageSceneName(n), [&row](eng::World& w) { buildStage(w, row); });
+    registerStageTemplates(world, row);
+  }
 }
 
 }  // namespace content

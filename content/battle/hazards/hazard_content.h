@@ -1,0 +1,19 @@
+#pragma once
+// Template paths of the hazards' shots.
+#include <string_view>
+
+#include "engine/fwd.h"
+namespace content {
+
+namespace hazard_paths {
+inline constexpr const char* kSpitRing = "shots/spit_ring";
+inline constexpr const char* kShieldOrbs = "shots/shield_orbs";
+inline constexpr const char* kOrbBurst = "shots/orb_burst";
+inline constexpr const char* kVentSpark = "shots/vent_spark";
+}  // namespace hazard_paths
+
+void registerHazardTemplates(eng::World& world);
+// Builds the hazard monster of that template path into root; false for any other path.
+bool buildHazardMonster(eng::World& world, eng::Entity& root, std::string_view path);
+
+}  // namespace content

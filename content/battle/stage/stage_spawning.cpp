@@ -1,0 +1,104 @@
+#include "content/battle/stage/stage_spawning.h"
+
+#include <cmath>
+
+#include "content/battle/battle_content.h"
+#include "content/battle/boss/boss_content.h"
+#include "content/battle/hazards/hazard_content.h"
+#include "content/battle/tuning.h"
+#include "engine/assets/assets.h"
+#include "engine/scene/world.h"
+#include "game/battle/boss/boss.h"
+#include "game/battle/boss/boss1.h"
+#include "game/battle/boss/boss2.h"
+#include "game/battle/boss/dela_bossskill.h"
+#include "game/battle/hero/hit.h"
+#include "game/battle/monsters/guai.h"
+#include "game/battle/spawning/inst.h"
+
+namespace content {
+namespace {
+
+constexpr float kMinuteSeconds = 61;
+
+const char* const kBaseMonsters[] = {tuning::slime.path, tuning::bat.path, tuning::skeleton.path, tuning::caster.path};
+
+template <class C>
+void scaleLife(eng::Entity& root, float f) {
+  if (auto* c = root.get<C>()) c->life *= f;
+}
+
+// Tougher life and harder touches; what the monster's attacks make stays as it is.
+void strengthen(eng::Entity& root, float life, float bite) {
+  scaleLife<game::guai>(root, life);
+  scaleLife<game::guai_YuanCHeng>(root, life);
+  scaleLife<game::boss>(root, life);
+  scaleLife<game::boss1>(root, life);
+  scaleLife<game::boss2>(root, life);
+  for (auto* h : root.getAllInChildren<game::hitn>(true)) h->h = std::max(1, int(std::lround(float(h->h) * bite)));
+}
+
+eng::Entity& addSpawner(eng::World& w, const std::string& name, const std::string& path, float interval,
+                        eng::Entity& clock, eng::Entity* parent = nullptr) {
+  auto& e = w.create(name, parent);
+  auto& s = e.add<game::inst>();
+  s.g = w.assets().templates().ref(path);
+  s.ass = clock;
+  s.times = interval;
+  return e;
+}
+
+}  // namespace
+
+std::string stageTemplate(int n, std::string_view base) {
+  if (base == boss_paths::kBoss15) return std::string(base);
+  return "stage/" + std::to_string(n) + "/" + std::string(base);
+}
+
+void registerStageTemplates(eng::World& world, const StageRow& row) {
+  auto& tp = world.assets().templates();
+  auto add = [&](const char* base, bool isBoss) {
+    std::string path = stageTemplate(row.number, base);
+    if (path == base) return;
+    tp.add(path, [&world, &row, base, isBoss](eng::Entity& e) {
+      if (isBoss) {
+        if (buildBoss(world, e, base)) strengthen(e, row.bossLife, row.bite);
+      } else if (buildMonster(world, e, base) || buildHazardMonster(world, e, base)) {
+        strengthen(e, row.strength, row.bite);
+      }
+    });
+  };
+  for (const char* base : kBaseMonsters) add(base, false);
+  for (const auto& h : row.hazards)
+    if (h.path) add(h.path, false);
+  add(row.boss, true);
+}
+
+void addStageSpawners(eng::World& w, const StageRow& row, eng::Entity& clock) {
+  const auto& mix = tuning::spawners;
+  const float intervals[] = {mix.slime, mix.bat, mix.skeleton, mix.caster};
+  for (int i = 0; i < 4; ++i)
+    addSpawner(w, std::string("spawner_") + kBaseMonsters[i], stageTemplate(row.number, kBaseMonsters[i]),
+               intervals[i] * row.pace, clock);
+  // A hazard's spawner waits, switched off, until its minute of the clock (in game time, so a pause
+  // holds it too). A hazard that is not a monster keeps its own template.
+  auto& tp = w.assets().templates();
+  for (const auto& h : row.hazards) {
+    if (!h.path) continue;
+    std::string path = stageTemplate(row.number, h.path);
+    if (!tp.has(path)) path = h.path;
+    std::string name = std::string("spawner_") + h.path;
+    if (h.fromMinute <= 0) {
+      addSpawner(w, name, path, h.interval * row.pace, clock);
+      continue;
+    }
+    auto& gate = w.create(name + "_gate");
+    eng::Entity& spawner = addSpawner(w, name, path, h.interval * row.pace, clock, &gate);
+    spawner.setActive(false);
+    auto& later = gate.add<game::dela_bossskill>();
+    later.dealy = kMinuteSeconds * float(h.fromMinute);
+    later.a = spawner;
+  }
+}
+
+}  // namespace content

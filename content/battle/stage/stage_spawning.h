@@ -1,0 +1,18 @@
+#pragma once
+// What a stage row makes of the monsters: its own strengthened copies of the monster and boss templates,
+// and the spawners, the hazards among them joining at their minute.
+#include <string>
+#include <string_view>
+
+#include "content/battle/stage/stage_table.h"
+#include "engine/fwd.h"
+
+namespace content {
+
+// "stage/<n>/<base path>": stage n's copy of a monster or boss template; boss15 stays itself.
+std::string stageTemplate(int n, std::string_view base);
+void registerStageTemplates(eng::World& world, const StageRow& row);
+// The four base spawners at the row's pace, and one per hazard, switched on at its minute.
+void addStageSpawners(eng::World& world, const StageRow& row, eng::Entity& clock);
+
+}  // namespace content

@@ -1,0 +1,36 @@
+#pragma once
+// The fifty stages, one row each: how the arena looks, how wide it is, which monsters come and when, how
+// strong they are, which boss ends it, and what it pays.
+#include <array>
+
+namespace content {
+
+enum class Ground { Meadow, Crypt, Lava, Ice };
+
+// A hazard monster or hazard that joins the spawning from a clock minute on, with its own base interval.
+struct StageHazard {
+  const char* path = nullptr;
+  int fromMinute = 0;
+  float interval = 0;
+};
+
+struct StageRow {
+  int number = 1;
+  Ground ground = Ground::Meadow;
+  bool narrow = false;      // a corridor arena, followed by the fixed camera
+  float pace = 1;           // multiplies every spawner's base interval (smaller: more monsters)
+  float strength = 1;       // multiplies the monsters' life
+  float bite = 1;           // multiplies their touch damage
+  const char* boss = nullptr;
+  float bossLife = 1;       // multiplies the boss's life (not boss15's: its heal is tuned to its own)
+  int JYmin = 0, JYmax = 0; // experience for a defeat and a victory
+  std::array<StageHazard, 4> hazards{};
+};
+
+inline constexpr int kStageCount = 50;
+// Stage n, 1..50 (out-of-range numbers give the nearest stage).
+const StageRow& stageRow(int n);
+// "stage1" ... "stage50".
+const char* stageSceneName(int n);
+
+}  // namespace content
