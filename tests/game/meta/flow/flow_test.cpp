@@ -150,6 +150,7 @@ TEST_F(FlowTest, AStageWithoutASceneStartsNothing) {
     profile->体力 = 5;
     l.ss = "stage1";
     l.sc = stage;
+    if (stage == 40) l.a[39] = "stage40_unbuilt";  // in the table, but no scene of that name
     during([&] { l.bu(); });
     EXPECT_EQ(world.sceneName(), "loader");
     EXPECT_EQ(profile->体力, 5);
