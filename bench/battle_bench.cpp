@@ -2,34 +2,15 @@
 // rendering off and with rendering to the software target.
 #include <benchmark/benchmark.h>
 
-#include "content/battle/tuning.h"
 #include "content/content.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sdl_backend.h"
 #include "engine/scene/world.h"
 #include "game/battle/paths.h"
-#include "game/battle/skills/skilll.h"
-#include "game/data/MyData.h"
-#include "game/data/paths.h"
+#include "support/battle_load.h"
 #include "support/fixture.h"
 
 namespace {
-
-void fill(eng::World& w, int count) {
-  const char* kinds[] = {content::tuning::slime.path, content::tuning::bat.path, content::tuning::skeleton.path};
-  for (int i = 0; i < count; ++i) {
-    float angle = float(i) * 2.399f, r = 3.0f + float(i % 12);
-    w.instantiate(w.assets().templates().get(kinds[i % 3]), eng::Vec3(std::cos(angle) * r, std::sin(angle) * r * 0.6f, 0),
-                  eng::identityQuat());
-  }
-}
-
-// Every weapon at its bonus tier, as the test panel sets them.
-void allWeaponsAtSix(eng::World& w) {
-  auto* md = w.assets().load<game::MyData>(game::records::kRunState);
-  for (int i = 0; i < 7; ++i) md->cccc[i].lv = 6;
-  w.find("skill")->get<game::skilll>()->ffaa();
-}
 
 void battleFrame(benchmark::State& state, bool render, bool weapons = false) {
   test::TempDir dir;
@@ -45,15 +26,15 @@ void battleFrame(benchmark::State& state, bool render, bool weapons = false) {
   content::registerAll(w);
   w.loadScene("stage1");
   w.step(1.0f / 60);
-  if (weapons) allWeaponsAtSix(w);
+  if (weapons) test::allWeaponsAtSix(w);
   const int count = int(state.range(0));
-  fill(w, count);
+  test::addMonsters(w, count);
+  std::vector<eng::Entity*> scratch;
   for (int i = 0; i < 30; ++i) w.step(1.0f / 60);
   for (auto _ : state) {
     // Weapons thin the crowd: top it up outside the timing so every frame has the same load.
     state.PauseTiming();
-    int alive = int(w.findWithTag(game::names::kMonsterTag).size());
-    if (alive < count) fill(w, count - alive);
+    test::topUpMonsters(w, count, scratch);
     state.ResumeTiming();
     w.step(1.0f / 60);
     // The level-up panel would pause the world: pick nothing, keep it running.

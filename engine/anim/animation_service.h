@@ -18,6 +18,14 @@ class AnimatedComponent : public Component {
  public:
   AnimatedComponent() = default;
   AnimatedComponent(const AnimatedComponent& other) : Component(other), unscaledTime(other.unscaledTime) {}
+  // Reset to another's settings (a kept copy made new): it keeps no place in the service and no warnings.
+  AnimatedComponent& operator=(const AnimatedComponent& other) {
+    leave();
+    Component::operator=(other);
+    unscaledTime = other.unscaledTime;
+    warned_.clear();
+    return *this;
+  }
   ~AnimatedComponent() override;
 
   // Advance on the unscaled frame time, so that the animation plays while the time scale is 0 (a result

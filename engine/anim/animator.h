@@ -51,6 +51,7 @@ class Animator final : public AnimatedComponent {
 
   void advance(float dt) override;
   std::unique_ptr<Component> clone() const override { return std::make_unique<Animator>(*this); }
+  void resetFrom(const Component& s) override { detail::resetAs(static_cast<Animator&>(*this), s); }
 
  private:
   struct Value {
@@ -62,7 +63,23 @@ class Animator final : public AnimatedComponent {
   struct Runtime {
     Runtime() = default;
     Runtime(const Runtime&) {}
-    Runtime& operator=(const Runtime&) { return *this; }
+    // Assigning starts over too (a kept copy made new), keeping the buffers' capacity.
+    Runtime& operator=(const Runtime&) {
+      controller.reset();
+      advancing = nullptr;
+      values.clear();
+      pose.clear();
+      state = next = -1;
+      head = nextHead = Playhead{};
+      fresh = true;
+      checkFrom = 0.0;
+      blending = false;
+      blendTime = blendDuration = 0.0f;
+      pendingPlay = -1;
+      pendingTime = 0.0f;
+      stopEvents = false;
+      return *this;
+    }
 
     ControllerPtr controller;  // what the values and targets were made for
     const AnimatorController* advancing = nullptr;  // the one being played while advance() runs

@@ -66,12 +66,24 @@ class SkeletonAnimation final : public AnimatedComponent {
 
   void advance(float dt) override;
   std::unique_ptr<Component> clone() const override { return std::make_unique<SkeletonAnimation>(*this); }
+  void resetFrom(const Component& s) override { detail::resetAs(static_cast<SkeletonAnimation&>(*this), s); }
 
  private:
   struct Runtime {
     Runtime() = default;
     Runtime(const Runtime&) {}
-    Runtime& operator=(const Runtime&) { return *this; }
+    // Assigning starts over too (a kept copy made new), keeping the buffers' capacity.
+    Runtime& operator=(const Runtime&) {
+      skeleton.reset();
+      pose.clear();
+      anim = -1;
+      loop = false;
+      head = Playhead{};
+      complete = false;
+      completions = 0;
+      ++generation;
+      return *this;
+    }
 
     SkeletonPtr skeleton;
     PoseTargets pose;

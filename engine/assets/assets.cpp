@@ -19,8 +19,9 @@ bool TemplateStore::has(std::string_view path) const {
 }
 
 Entity* TemplateStore::get(std::string_view path) {
+  // Asked for every spawn: a template already built is found without making a string.
+  if (auto it = built_.find(path); it != built_.end()) return it->second;
   std::string key(path);
-  if (auto it = built_.find(key); it != built_.end()) return it->second;
   auto b = builders_.find(key);
   if (b == builders_.end()) {
     world_.log().error("ASSET: no template at \"" + key + "\"");

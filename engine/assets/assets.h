@@ -44,7 +44,11 @@ class TemplateStore final : public EntityOwner {
  private:
   World& world_;
   std::unordered_map<std::string, Builder> builders_;
-  std::unordered_map<std::string, Entity*> built_;
+  struct PathHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, Entity*, PathHash, std::equal_to<>> built_;
   std::unordered_map<const Entity*, const std::string*> paths_;  // keys of built_, which never move
   std::vector<std::unique_ptr<Entity>> owned_;
   std::uint64_t nextSerial_ = 1;

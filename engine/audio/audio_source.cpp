@@ -15,6 +15,17 @@ AudioSystem* existing(const Component& c) {
 AudioSource::AudioSource(const AudioSource& o)
     : ComponentOf<AudioSource>(o), clip(o.clip), loop(o.loop), volume(o.volume), playOnAwake(o.playOnAwake) {}
 
+AudioSource& AudioSource::operator=(const AudioSource& o) {
+  stop();
+  ComponentOf::operator=(o);
+  clip = o.clip;
+  loop = o.loop;
+  volume = o.volume;
+  playOnAwake = o.playOnAwake;
+  appliedVolume_ = -1.0f;
+  return *this;
+}
+
 void AudioSource::play() {
   if (!worldPtr()) return;
   stop();

@@ -13,6 +13,7 @@ class AudioSource final : public ComponentOf<AudioSource> {
  public:
   AudioSource() = default;
   AudioSource(const AudioSource& other);  // a copy is not playing
+  AudioSource& operator=(const AudioSource& other);  // nor is one reset to another's settings
 
   std::string clip;
   bool loop = false;

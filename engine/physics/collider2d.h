@@ -89,6 +89,7 @@ class Collider2D : public Component {
 template <class T>
 struct ColliderOf : Collider2D {
   std::unique_ptr<Component> clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
+  void resetFrom(const Component& s) override { detail::resetAs(static_cast<T&>(*this), s); }
 };
 
 struct CircleCollider2D final : ColliderOf<CircleCollider2D> {

@@ -552,7 +552,7 @@ void PhysicsWorld::addBody(Rigidbody2D& rb) {
   L.mass = -1;
   m.bodies.push_back(&rb);
   // Colliders below may have stood alone until now: they move onto this body at the next sync.
-  for (Collider2D* c : rb.entity().getAllInChildren<Collider2D>(true)) c->link_.dirty = true;
+  rb.entity().forEachInChildren<Collider2D>([](Collider2D& c) { c.link_.dirty = true; }, true);
 }
 
 void PhysicsWorld::removeBody(Rigidbody2D& rb) {

@@ -53,6 +53,7 @@ class Renderer : public Component {
 template <class T>
 struct RendererOf : Renderer {
   std::unique_ptr<Component> clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
+  void resetFrom(const Component& s) override { detail::resetAs(static_cast<T&>(*this), s); }
 };
 
 }  // namespace eng

@@ -6,6 +6,8 @@ namespace eng {
 
 Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
 
+void detail::reattach(Component& c, Entity& owner) { c.entity_ = &owner; }
+
 Transform& Component::transform() const { return entity_->transform(); }
 World* Component::worldPtr() const { return entity_ ? entity_->world() : nullptr; }
 

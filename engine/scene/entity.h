@@ -91,6 +91,15 @@ class Entity final : public Object {
     collectInChildren<T>(out, includeInactive);
     return out;
   }
+  // Calls fn(T&) for each such component here and below, in the order getAllInChildren lists them, without
+  // building the list.
+  template <class T, class F>
+  void forEachInChildren(F&& fn, bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) fn(*t);
+    for (auto* ch : transform_.children()) ch->entity().forEachInChildren<T>(fn, includeInactive);
+  }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   // A direct child by name, or a path of names separated by '/'.
@@ -116,6 +125,10 @@ class Entity final : public Object {
   bool activeInHierarchy_ = true;
   bool destroyPending_ = false;
   std::uint64_t serial_;
+  // The template entity this one is a copy of (null for any other), and its place in the World's list of
+  // entities.
+  const Entity* prototype_ = nullptr;
+  std::size_t worldIndex_ = 0;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
 };

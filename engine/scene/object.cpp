@@ -1,5 +1,6 @@
 #include "engine/scene/object.h"
 
+#include <algorithm>
 #include <cassert>
 #include <vector>
 
@@ -68,6 +69,22 @@ Object::Object(ObjectId reserved) {
 
 Object::~Object() { table().release(id_); }
 
+void Object::retireId() {
+  table().release(id_);
+  id_ = {};
+}
+
+void Object::renewId(ObjectId reserved) {
+  auto& t = table();
+  if (reserved.valid() && reserved.index < t.objects.size() && t.generations[reserved.index] == reserved.generation &&
+      t.objects[reserved.index] == nullptr) {
+    t.objects[reserved.index] = this;
+    id_ = reserved;
+  } else {
+    id_ = t.allocate(this);
+  }
+}
+
 namespace detail {
 
 Object* lookup(ObjectId id) {
@@ -76,33 +93,66 @@ Object* lookup(ObjectId id) {
   return t.objects[id.index];
 }
 
-CloneScope::CloneScope() : previous_(gScope) { gScope = this; }
+namespace {
+std::vector<CloneScope::Entry>& scopeEntries() {
+  static thread_local std::vector<CloneScope::Entry> entries;
+  return entries;
+}
+}  // namespace
+
+CloneScope::CloneScope() : begin_(scopeEntries().size()), previous_(gScope) { gScope = this; }
 
 CloneScope::~CloneScope() {
   // Reservations nobody took (a component that chose not to copy itself) must not leak slots.
-  for (auto& [k, id] : map_)
-    if (lookup(id) == nullptr) table().release(id);
+  auto& all = scopeEntries();
+  for (std::size_t i = begin_; i < all.size(); ++i)
+    if (lookup(all[i].copy) == nullptr) table().release(all[i].copy);
+  all.resize(begin_);
   gScope = previous_;
 }
 
 CloneScope* CloneScope::current() { return gScope; }
 
+const CloneScope::Entry* CloneScope::find(std::uint64_t original) const {
+  auto& all = scopeEntries();
+  auto first = all.begin() + std::ptrdiff_t(begin_);
+  auto byOriginal = [](const Entry& a, const Entry& b) { return a.original < b.original; };
+  // Reservations all come before the first lookup of a clone: sort once (dropping a second reservation
+  // for the same original), then search.
+  if (!sorted_) {
+    std::sort(first, all.end(), byOriginal);
+    auto kept = first;
+    for (auto it = first; it != all.end(); ++it) {
+      if (it != first && it->original == (kept - 1)->original) {
+        table().release(it->copy);
+        continue;
+      }
+      *kept++ = *it;
+    }
+    all.erase(kept, all.end());
+    sorted_ = true;
+  }
+  auto it = std::lower_bound(first, all.end(), Entry{original, {}}, byOriginal);
+  return it != all.end() && it->original == original ? &*it : nullptr;
+}
+
 void CloneScope::reserveFor(ObjectId original) {
-  if (map_.count(original.key())) return;
-  map_[original.key()] = table().allocate(nullptr);
+  assert(gScope == this && "only the innermost clone scope reserves");
+  scopeEntries().push_back(Entry{original.key(), table().allocate(nullptr)});
+  sorted_ = false;
 }
 
 ObjectId CloneScope::mapped(ObjectId original) const {
-  auto it = map_.find(original.key());
-  return it == map_.end() ? original : it->second;
+  const Entry* e = find(original.key());
+  return e ? e->copy : original;
 }
 
 ObjectId CloneScope::take(ObjectId original) {
-  auto it = map_.find(original.key());
-  if (it == map_.end()) return ObjectId{};
+  const Entry* e = find(original.key());
+  if (!e) return ObjectId{};
   // A slot is taken once; a second copy of the same original inside one clone gets a fresh slot.
-  if (table().objects[it->second.index] != nullptr) return ObjectId{};
-  return it->second;
+  if (table().objects[e->copy.index] != nullptr) return ObjectId{};
+  return e->copy;
 }
 
 }  // namespace detail

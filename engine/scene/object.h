@@ -1,6 +1,6 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 
 namespace eng {
 
@@ -31,6 +31,12 @@ class Object {
   explicit Object(ObjectId reserved);
 
  private:
+  friend class World;
+  // For objects the World keeps for reuse: give up the id (every old id reads as gone), and later take a
+  // reserved or fresh one as if newly made.
+  void retireId();
+  void renewId(ObjectId reserved);
+
   ObjectId id_;
 };
 
@@ -53,8 +59,17 @@ class CloneScope {
   ObjectId take(ObjectId original);          // the reserved id for the copy being constructed, or invalid
   static CloneScope* current();
 
+  struct Entry {
+    std::uint64_t original;
+    ObjectId copy;
+  };
+
  private:
-  std::unordered_map<std::uint64_t, ObjectId> map_;
+  const Entry* find(std::uint64_t original) const;
+  // Scopes nest like a stack and share one buffer, so a clone allocates nothing once it has grown: this
+  // scope's entries run from begin_ to the end while it is the innermost one.
+  std::size_t begin_;
+  mutable bool sorted_ = true;
   CloneScope* previous_;
 };
 

@@ -1,4 +1,8 @@
 #pragma once
+#include <cassert>
+#include <cstddef>
+#include <type_traits>
+
 #include "engine/scene/object.h"
 
 namespace eng {
@@ -24,8 +28,18 @@ class Ref {
   }
 
   T* get() const { return static_cast<T*>(detail::lookup(id_)); }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  // Reaching through a Ref whose target is gone is a programmer's mistake: check the Ref first (Debug
+  // builds stop here; get() is the way to ask).
+  T* operator->() const {
+    T* t = get();
+    assert(t && "Ref: reached through a handle whose target has been destroyed or was never set");
+    return t;
+  }
+  T& operator*() const {
+    T* t = get();
+    assert(t && "Ref: reached through a handle whose target has been destroyed or was never set");
+    return *t;
+  }
   explicit operator bool() const { return get() != nullptr; }
   ObjectId id() const { return id_; }
   void reset() { id_ = {}; }

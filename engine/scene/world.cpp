@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <typeinfo>
 
 #include "engine/assets/assets.h"
 #include "engine/assets/scenes.h"
@@ -23,8 +24,8 @@ void World::Index::add(const std::string& key, Entity* e) {
 void World::Index::remove(const std::string& key, Entity* e) {
   auto it = map.find(key);
   if (it == map.end()) return;
+  // An emptied list stays: the next entity of that name or tag (a monster, a shot) reuses it.
   std::erase(it->second, e);
-  if (it->second.empty()) map.erase(it);
 }
 
 World::World()
@@ -73,9 +74,9 @@ void World::step(float unscaledDt) {
 void World::runStarts() {
   // A start may create entities; theirs run in this same phase, before any of them updates.
   while (!pendingStart_.empty()) {
-    auto batch = std::move(pendingStart_);
+    startBatch_.swap(pendingStart_);
     pendingStart_.clear();
-    for (auto& ref : batch) {
+    for (auto& ref : startBatch_) {
       Component* c = ref.get();
       if (!c || c->started_) continue;
       // A component of an inactive entity waits until the entity becomes active (activeChanged re-queues it).
@@ -84,6 +85,7 @@ void World::runStarts() {
       c->wasActive_ = true;
       c->start();
     }
+    startBatch_.clear();
   }
 }
 
@@ -105,12 +107,30 @@ Entity& World::create(std::string name, Entity* parent) { return createWithId(st
 Entity& World::createWithId(std::string name, Entity* parent, ObjectId reserved) {
   auto owned = std::make_unique<Entity>(*this, std::move(name), nextSerial_++, reserved);
   Entity& e = *owned;
-  entities_[e.id().key()] = std::move(owned);
-  ++liveEntities_;
+  addEntity(std::move(owned));
   names_.add(e.name(), &e);
   tags_.add(e.tag(), &e);
   if (parent) e.transform().setParent(&parent->transform(), false);
   return e;
+}
+
+void World::addEntity(std::unique_ptr<Entity> owned) {
+  owned->worldIndex_ = entities_.size();
+  entities_.push_back(std::move(owned));
+  ++liveEntities_;
+}
+
+std::unique_ptr<Entity> World::takeEntity(Entity& e) {
+  std::size_t at = e.worldIndex_;
+  assert(at < entities_.size() && entities_[at].get() == &e && "the entity belongs to this world");
+  std::unique_ptr<Entity> owned = std::move(entities_[at]);
+  if (at + 1 != entities_.size()) {
+    entities_[at] = std::move(entities_.back());
+    entities_[at]->worldIndex_ = at;
+  }
+  entities_.pop_back();
+  --liveEntities_;
+  return owned;
 }
 
 void World::componentAdded(Component& c) {
@@ -186,15 +206,74 @@ Entity* World::findFirstWithTag(std::string_view tag) const {
 // ---------------------------------------------------------------- instantiation
 
 namespace {
-void collectTree(const Entity& e, std::vector<const Entity*>& out) {
+void collectTree(const Entity& e, std::ptrdiff_t parent, std::vector<const Entity*>& out,
+                 std::vector<std::ptrdiff_t>& parents) {
+  std::ptrdiff_t self = std::ptrdiff_t(out.size());
   out.push_back(&e);
-  for (auto* ch : e.transform().children()) collectTree(ch->entity(), out);
+  parents.push_back(parent);
+  for (auto* ch : e.transform().children()) collectTree(ch->entity(), self, out, parents);
+}
+
+// The same component types in the same order: a kept copy of a template's entity can be made its copy
+// again in place.
+bool sameComponents(const Entity& a, const Entity& b) {
+  const auto& ac = a.components();
+  const auto& bc = b.components();
+  if (ac.size() != bc.size()) return false;
+  for (std::size_t i = 0; i < ac.size(); ++i)
+    if (typeid(*ac[i]) != typeid(*bc[i])) return false;
+  return true;
 }
 }  // namespace
 
+Entity* World::takeKept(const Entity& original) {
+  auto it = pools_.find(&original);
+  if (it == pools_.end() || it->second.empty()) return nullptr;
+  auto& kept = it->second;
+  if (!sameComponents(*kept.back(), original)) {
+    kept.clear();  // the template has changed since these were kept
+    return nullptr;
+  }
+  Entity& e = *kept.back();
+  addEntity(std::move(kept.back()));
+  kept.pop_back();
+  return &e;
+}
+
+void World::renew(Entity& e, const Entity& original, Entity* parent, ObjectId reserved) {
+  e.renewId(reserved);
+  e.serial_ = nextSerial_++;
+  e.destroyPending_ = false;
+  e.name_ = original.name_;
+  e.tag_ = original.tag_;
+  names_.add(e.name_, &e);
+  tags_.add(e.tag_, &e);
+  Transform& t = e.transform();
+  t.localPosition_ = original.transform().localPosition_;
+  t.localRotation_ = original.transform().localRotation_;
+  t.localScale_ = original.transform().localScale_;
+  ++t.version_;
+  // Linked by hand: its components are still the old ones and must not hear of the change.
+  if (parent) {
+    t.parent_ = &parent->transform();
+    parent->transform().children_.push_back(&t);
+  }
+  e.activeSelf_ = original.activeSelf_;
+  e.activeInHierarchy_ = e.activeSelf_ && (!parent || parent->activeInHierarchy_);
+}
+
 Entity* World::cloneTree(const Entity& source, Entity* parent) {
-  std::vector<const Entity*> originals;
-  collectTree(source, originals);
+  auto& originals = cloneOriginals_;
+  auto& parents = cloneParents_;
+  auto& copies = cloneCopies_;
+  auto& reused = cloneReused_;
+  originals.clear();
+  parents.clear();
+  copies.clear();
+  reused.clear();
+  collectTree(source, -1, originals, parents);
+  // Only copies of templates are kept for reuse: a scene entity may change or go at any time.
+  const bool fromTemplate = source.world() == nullptr;
 
   detail::CloneScope scope;
   for (const Entity* o : originals) {
@@ -203,24 +282,52 @@ Entity* World::cloneTree(const Entity& source, Entity* parent) {
   }
 
   // Entities first, so every Ref copied with a component below can already be remapped.
-  std::unordered_map<const Entity*, Entity*> copies;
-  for (const Entity* o : originals) {
-    Entity* copyParent = o == &source ? parent : copies.at(o->parent());
-    Entity& e = createWithId(o->name(), nullptr, scope.mapped(o->id()));
-    e.setTag(o->tag());
-    if (copyParent) e.transform().setParent(&copyParent->transform(), false);
-    e.transform().setLocalPosition(o->transform().localPosition());
-    e.transform().setLocalRotation(o->transform().localRotation());
-    e.transform().setLocalScale(o->transform().localScale());
-    e.activeSelf_ = o->activeSelf();
-    e.refreshActiveInHierarchy();
-    copies[o] = &e;
+  for (std::size_t i = 0; i < originals.size(); ++i) {
+    const Entity* o = originals[i];
+    Entity* copyParent = parents[i] < 0 ? parent : copies[std::size_t(parents[i])];
+    Entity* e = fromTemplate ? takeKept(*o) : nullptr;
+    reused.push_back(e != nullptr);
+    if (e) {
+      renew(*e, *o, copyParent, scope.take(o->id()));
+    } else {
+      e = &createWithId(o->name(), nullptr, scope.mapped(o->id()));
+      e->setTag(o->tag());
+      if (copyParent) e->transform().setParent(&copyParent->transform(), false);
+      e->transform().setLocalPosition(o->transform().localPosition());
+      e->transform().setLocalRotation(o->transform().localRotation());
+      e->transform().setLocalScale(o->transform().localScale());
+      e->activeSelf_ = o->activeSelf();
+      e->refreshActiveInHierarchy();
+    }
+    e->prototype_ = fromTemplate ? o : nullptr;
+    copies.push_back(e);
   }
-  for (const Entity* o : originals) {
-    Entity* e = copies[o];
-    for (auto& c : o->components()) e->attach(c->clone());
+  // Then the components, in the order of the template.
+  for (std::size_t i = 0; i < originals.size(); ++i) {
+    const auto& from = originals[i]->components();
+    if (!reused[i]) {
+      for (auto& c : from) copies[i]->attach(c->clone());
+      continue;
+    }
+    auto& to = copies[i]->components_;
+    for (std::size_t j = 0; j < from.size(); ++j) {
+      to[j]->resetFrom(*from[j]);
+      Component& c = *to[j];
+      if (!c.id().valid()) c.renewId(scope.take(from[j]->id()));
+      c.started_ = false;
+      c.wasActive_ = false;
+      componentAdded(c);
+    }
   }
-  return copies[&source];
+  return copies.front();
+}
+
+void World::nameAsCopy(Entity& root, const Entity& source) {
+  // Built in the name's own storage: a kept copy's name already has the room.
+  names_.remove(root.name_, &root);
+  root.name_.assign(source.name());
+  root.name_.append("(Clone)");
+  names_.add(root.name_, &root);
 }
 
 Entity* World::instantiate(const Entity* source) {
@@ -234,7 +341,7 @@ Entity* World::instantiate(const Entity* source) {
     root->transform().setPosition(source->transform().position());
     root->transform().setRotation(source->transform().rotation());
   }
-  root->setName(source->name() + "(Clone)");
+  nameAsCopy(*root, *source);
   return root;
 }
 
@@ -252,7 +359,7 @@ Entity* World::instantiate(const Entity* source, Entity& parent) {
     return nullptr;
   }
   Entity* root = cloneTree(*source, &parent);
-  root->setName(source->name() + "(Clone)");
+  nameAsCopy(*root, *source);
   return root;
 }
 
@@ -282,16 +389,23 @@ void World::destroyNow(Entity& e) {
   tags_.remove(e.tag(), &e);
   if (Transform* p = e.transform().parent()) std::erase(p->children_, &e.transform());
   e.transform().parent_ = nullptr;
-  --liveEntities_;
-  entities_.erase(e.id().key());  // frees the ids: every Ref to it or its components reads null now
+  // A copy of a template that is still as the template made it is kept for the next copy; either way every
+  // Ref to it or its components reads null from here on.
+  if (e.prototype_ && e.transform().children().empty() && sameComponents(e, *e.prototype_)) {
+    for (auto& c : e.components_) c->retireId();
+    e.retireId();
+    pools_[e.prototype_].push_back(takeEntity(e));
+  } else {
+    takeEntity(e);
+  }
 }
 
 void World::flushDestroyed() {
   // onDestroy may mark more; keep going until nothing is left.
   while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
-    auto comps = std::move(pendingComponentDestroy_);
+    componentDestroyBatch_.swap(pendingComponentDestroy_);
     pendingComponentDestroy_.clear();
-    for (auto& ref : comps) {
+    for (auto& ref : componentDestroyBatch_) {
       Component* c = ref.get();
       if (!c) continue;
       Entity& owner = c->entity();
@@ -300,10 +414,12 @@ void World::flushDestroyed() {
       componentsHaveHoles_ = true;
       std::erase_if(owner.components_, [c](auto& up) { return up.get() == c; });
     }
-    auto list = std::move(pendingDestroy_);
+    componentDestroyBatch_.clear();
+    destroyBatch_.swap(pendingDestroy_);
     pendingDestroy_.clear();
-    for (auto& ref : list)
+    for (auto& ref : destroyBatch_)
       if (Entity* e = ref.get()) destroyNow(*e);
+    destroyBatch_.clear();
   }
   if (componentsHaveHoles_) {
     std::erase(components_, nullptr);
@@ -326,11 +442,13 @@ void World::loadScene(std::string_view name) {
 void World::unloadScene() {
   std::vector<Entity*> all;
   all.reserve(entities_.size());
-  for (auto& [k, e] : entities_) all.push_back(e.get());
+  for (auto& e : entities_) all.push_back(e.get());
   std::sort(all.begin(), all.end(), [](Entity* a, Entity* b) { return a->serial() < b->serial(); });
   for (Entity* e : all)
     if (!e->parent()) destroy(*e);
   flushDestroyed();
+  // What the old scene kept for reuse goes with it; the next scene grows its own.
+  pools_.clear();
   pendingStart_.clear();
   physicsAccumulator_ = 0.0f;
 }

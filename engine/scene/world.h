@@ -132,7 +132,12 @@ class World final : public EntityOwner {
   void unloadScene();
   void applyPendingScene();
   Entity* cloneTree(const Entity& source, Entity* parent);
+  Entity* takeKept(const Entity& original);
+  void renew(Entity& e, const Entity& original, Entity* parent, ObjectId reserved);
+  void nameAsCopy(Entity& root, const Entity& source);
   Entity& createWithId(std::string name, Entity* parent, ObjectId reserved);
+  void addEntity(std::unique_ptr<Entity> owned);
+  std::unique_ptr<Entity> takeEntity(Entity& e);
   void refreshEnabled(Entity& e);
 
   Time time_;
@@ -148,14 +153,24 @@ class World final : public EntityOwner {
   bool quitRequested_ = false;
   float physicsAccumulator_ = 0.0f;
 
-  std::unordered_map<std::uint64_t, std::unique_ptr<Entity>> entities_;  // by id key
+  std::vector<std::unique_ptr<Entity>> entities_;  // in no order; each knows its place
   std::size_t liveEntities_ = 0;
   std::uint64_t nextSerial_ = 1;
   std::vector<Component*> components_;  // creation order; null where one was destroyed
   bool componentsHaveHoles_ = false;
-  std::vector<Ref<Component>> pendingStart_;
-  std::vector<Ref<Entity>> pendingDestroy_;
-  std::vector<Ref<Component>> pendingComponentDestroy_;
+  // Each queue has a twin that holds the batch being worked through, so neither gives up its capacity.
+  std::vector<Ref<Component>> pendingStart_, startBatch_;
+  std::vector<Ref<Entity>> pendingDestroy_, destroyBatch_;
+  std::vector<Ref<Component>> pendingComponentDestroy_, componentDestroyBatch_;
+  // Destroyed copies of templates' entities, by the template entity they copy, kept to become its next
+  // copies (see cloneTree).
+  std::unordered_map<const Entity*, std::vector<std::unique_ptr<Entity>>> pools_;
+  // Working lists of a copy: the template's entities depth first, each one's parent (an index into the same
+  // list, -1 for the root) and its copy.
+  std::vector<const Entity*> cloneOriginals_;
+  std::vector<std::ptrdiff_t> cloneParents_;
+  std::vector<Entity*> cloneCopies_;
+  std::vector<bool> cloneReused_;
   Index names_, tags_;
   std::string sceneName_;
   std::string pendingScene_;

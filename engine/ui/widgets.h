@@ -36,6 +36,7 @@ class Selectable : public Component, public PointerDownHandler, public PointerUp
 template <class T>
 struct SelectableOf : Selectable {
   std::unique_ptr<Component> clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
+  void resetFrom(const Component& s) override { detail::resetAs(static_cast<T&>(*this), s); }
 };
 
 // Calls onClick when clicked (pressed and released over it) while interactable.

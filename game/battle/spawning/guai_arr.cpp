@@ -12,14 +12,17 @@ eng::Transform* guai_arr::ssccz() {
   eng::Entity* hero = world().find(names::kHero);
   world().findWithTag(names::kMonsterTag, found_);
 
-  // Farthest first; equal distances keep the tag search's order, as a stable exchange sort would.
+  // Farthest first; equal distances keep the tag search's order, as a stable exchange sort would. The
+  // search position breaks ties, so an in-place sort gives the same order without a merge buffer.
   eng::Vec3 from = hero ? hero->transform().position() : eng::Vec3(0.0f);
   byDistance_.clear();
-  for (eng::Entity* m : found_) byDistance_.emplace_back(glm::distance(m->transform().position(), from), m);
-  std::stable_sort(byDistance_.begin(), byDistance_.end(),
-                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (std::size_t i = 0; i < found_.size(); ++i)
+    byDistance_.push_back({glm::distance(found_[i]->transform().position(), from), std::uint32_t(i), found_[i]});
+  std::sort(byDistance_.begin(), byDistance_.end(), [](const Ranked& a, const Ranked& b) {
+    return a.distance != b.distance ? a.distance > b.distance : a.order < b.order;
+  });
   s.resize(byDistance_.size());
-  for (std::size_t i = 0; i < byDistance_.size(); ++i) s[i] = byDistance_[i].second;
+  for (std::size_t i = 0; i < byDistance_.size(); ++i) s[i] = byDistance_[i].entity;
   if (s.empty()) return &transform();
 
   // num and start outside the list have no meaning of their own: clamp to the nearest sensible entry.

@@ -28,7 +28,12 @@ struct guai_arr : eng::ComponentOf<guai_arr> {
 
  private:
   std::vector<eng::Entity*> found_;
-  std::vector<std::pair<float, eng::Entity*>> byDistance_;
+  struct Ranked {
+    float distance;
+    std::uint32_t order;  // place in the tag search
+    eng::Entity* entity;
+  };
+  std::vector<Ranked> byDistance_;
 };
 
 // The scene's registry (on the entity "guai_arr"), or null.

@@ -1,17 +1,8 @@
 // A steady frame of animation touches no heap: counted by replacing the global allocator in this program.
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "support/alloc_counter.h"
 
 #include "anim_fixture.h"
 #include "engine/anim/skeleton.h"
-
-namespace {
-auto& gAllocations = test::alloc::allocations;
-auto& gCounting = test::alloc::counting;
-}  // namespace
 
 namespace {
 
@@ -59,16 +50,14 @@ TEST_F(AllocationTest, SteadyFramesOfAnimatorsAndSkeletonsAllocateNothing) {
   for (auto* a : animators) a->setTrigger("hit");
   step(30, 1.0f / 60);
 
-  gAllocations = 0;
-  ASSERT_TRUE(test::alloc::countingWorks());
-  gCounting = true;
-  for (int f = 0; f < 120; ++f) {
-    if (f % 40 == 0)
-      for (auto* a : animators) a->setTrigger("hit");
-    world.step(1.0f / 60);
-  }
-  gCounting = false;
-  EXPECT_EQ(gAllocations.load(), 0);
+  EXPECT_EQ(test::alloc::countedDuring([&] {
+              for (int f = 0; f < 120; ++f) {
+                if (f % 40 == 0)
+                  for (auto* a : animators) a->setTrigger("hit");
+                world.step(1.0f / 60);
+              }
+            }),
+            0);
 }
 
 }  // namespace

@@ -1,18 +1,10 @@
 // A steady frame of colliding particles touches no heap: counted by replacing the global allocator in this
 // program.
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 
 #include "support/alloc_counter.h"
 
 #include "particle_fixture.h"
-
-namespace {
-auto& gAllocations = test::alloc::allocations;
-auto& gCounting = test::alloc::counting;
-}  // namespace
 
 namespace {
 
@@ -68,14 +60,13 @@ TEST_F(ParticleAllocationTest, SteadyFramesOfCollidingParticlesAllocateNothing) 
   }
   Draws ctx;
   frames(300);
-  ASSERT_TRUE(test::alloc::countingWorks());
-  gCounting = true;
-  for (int i = 0; i < 300; ++i) {
-    frames(1);
-    for (auto* r : renderers) r->draw(ctx);
-  }
-  gCounting = false;
-  EXPECT_EQ(gAllocations.load(), 0);
+  EXPECT_EQ(test::alloc::countedDuring([&] {
+              for (int i = 0; i < 300; ++i) {
+                frames(1);
+                for (auto* r : renderers) r->draw(ctx);
+              }
+            }),
+            0);
   long hits = 0;
   for (Counter* c : monsters) hits += c->n;
   EXPECT_GT(hits, 500) << "the particles really hit";

@@ -1,17 +1,9 @@
 // A steady battle frame of physics touches no heap: counted by replacing the global allocator in this program.
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 
 #include "support/alloc_counter.h"
 
 #include "physics_fixture.h"
-
-namespace {
-auto& gAllocations = test::alloc::allocations;
-auto& gCounting = test::alloc::counting;
-}  // namespace
 
 namespace {
 
@@ -71,14 +63,13 @@ TEST_F(PhysicsAllocationTest, SteadyFramesOfACrowdAllocateNothing) {
     frames(1);
     p.overlapCircle(Vec2(0, 0), 3, eng::layerBit(monsterLayer), near);
   }
-  ASSERT_TRUE(test::alloc::countingWorks());
-  gCounting = true;
-  for (int i = 0; i < 300; ++i) {
-    frames(1);
-    p.overlapCircle(Vec2(0, 0), 3, eng::layerBit(monsterLayer), near);
-  }
-  gCounting = false;
-  EXPECT_EQ(gAllocations.load(), 0);
+  EXPECT_EQ(test::alloc::countedDuring([&] {
+              for (int i = 0; i < 300; ++i) {
+                frames(1);
+                p.overlapCircle(Vec2(0, 0), 3, eng::layerBit(monsterLayer), near);
+              }
+            }),
+            0);
   int touches = 0;
   for (Chaser* c : chasers) touches += c->touches;
   EXPECT_GT(touches, 1000) << "the crowd really was in contact";
