@@ -7,7 +7,7 @@
 #include "engine/render/sdl_backend.h"
 #include "engine/scene/world.h"
 #include "game/battle/paths.h"
-#include "support/battle_load.h"
+#include "tests/content/battle/battle_load.h"
 #include "support/fixture.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "game/data/MyData.h"
 #include "game/data/paths.h"
 #include "game/tools/run_stats.h"
-#include "support/battle_load.h"
+#include "battle_load.h"
 #include "support/fixture.h"
 
 namespace {
