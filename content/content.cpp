@@ -7,6 +7,7 @@
 #include "content/meta/rewards/rewarded_video.h"
 #include "content/battle/run_end/run_end_content.h"
 #include "content/meta/meta_content.h"
+#include "content/meta/meta_panels.h"
 #include "content/parts.h"
 #include "content/records.h"
 #include "content/sounds/sounds.h"
@@ -35,6 +36,7 @@ void registerAll(eng::World& world) {
   registerStartScene(world);
   registerStageScenes(world);
   registerShellScenes(world);
+  meta::registerMetaContent(world);
 }
 
 }  // namespace content
