@@ -22,7 +22,7 @@ eng::Entity& buildSettingsPanel(eng::World& w, eng::Entity& parent);
 void buildSoundEntities(eng::World& w);
 
 // Registers the template the fixed-item purchase shows ("ins/礼包文字t") and one preview scene per
-// panel ("meta/equipment", "meta/runes", "meta/shop", "meta/sweep", "meta/talents", "meta/settings").
+// panel ("meta_equipment", "meta_runes", "meta_shop", "meta_sweep", "meta_talents", "meta_settings").
 void registerMetaContent(eng::World& w);
 
 // The game's version, shown in the settings.
