@@ -14,8 +14,9 @@ eng::Entity& buildShopPanel(eng::World& w, eng::Entity& parent);
 eng::Entity& buildSweepPanel(eng::World& w, eng::Entity& parent);
 // The level label with the experience bar, the "天赋" button and the talent tree with its locks.
 eng::Entity& buildTalentPanel(eng::World& w, eng::Entity& parent);
-// The three toggles with their displays, the game's version and a "关闭" button that hides the panel.
-eng::Entity& buildSettingsPanel(eng::World& w, eng::Entity& parent);
+// The three toggles with their displays, the game's version and a "关闭" button that hides `closes`
+// (the panel itself when null).
+eng::Entity& buildSettingsPanel(eng::World& w, eng::Entity& parent, eng::Entity* closes = nullptr);
 
 // The scene's music (entity "music", shown while music is on) and sound effects (entity "sfx"),
 // with the displays that follow the profile's two flags. One call per scene.

@@ -53,11 +53,11 @@ void registerMetaContent(eng::World& w) {
   w.assets().templates().add(game::ytt::kFloatingText, buildFloatingText);
   struct Preview {
     const char* name;
-    eng::Entity& (*build)(eng::World&, eng::Entity&);
+    std::function<eng::Entity&(eng::World&, eng::Entity&)> build;
   };
-  const Preview previews[] = {{"meta/equipment", buildEquipmentPanel}, {"meta/runes", buildRunePanel},
-                              {"meta/shop", buildShopPanel},           {"meta/sweep", buildSweepPanel},
-                              {"meta/talents", buildTalentPanel},      {"meta/settings", buildSettingsPanel}};
+  const Preview previews[] = {{"meta_equipment", buildEquipmentPanel}, {"meta_runes", buildRunePanel},
+                              {"meta_shop", buildShopPanel},           {"meta_sweep", buildSweepPanel},
+                              {"meta_talents", buildTalentPanel},      {"meta_settings", [](eng::World& w, eng::Entity& e) -> eng::Entity& { return buildSettingsPanel(w, e); }}};
   for (const auto& p : previews) {
     auto build = p.build;
     w.scenes().add(p.name, [build](eng::World& world) {

@@ -1,8 +1,11 @@
 // The start screen's 商店 page.
+#include "content/meta/meta_panels.h"
 #include "content/meta/star_pages.h"
 
 namespace content {
 
-void buildShopPage(const StarPage& p) { buildEmptyPage(p, "商店"); }
+void buildShopPage(const StarPage& p) {
+  meta::buildShopPanel(p.world, p.page);
+}
 
 }  // namespace content

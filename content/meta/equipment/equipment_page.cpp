@@ -1,8 +1,11 @@
 // The start screen's 装备 page.
+#include "content/meta/meta_panels.h"
 #include "content/meta/star_pages.h"
 
 namespace content {
 
-void buildEquipmentPage(const StarPage& p) { buildEmptyPage(p, "装备"); }
+void buildEquipmentPage(const StarPage& p) {
+  meta::buildEquipmentPanel(p.world, p.page);
+}
 
 }  // namespace content

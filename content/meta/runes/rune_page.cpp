@@ -1,8 +1,11 @@
 // The start screen's 符文 page.
+#include "content/meta/meta_panels.h"
 #include "content/meta/star_pages.h"
 
 namespace content {
 
-void buildRunePage(const StarPage& p) { buildEmptyPage(p, "符文"); }
+void buildRunePage(const StarPage& p) {
+  meta::buildRunePanel(p.world, p.page);
+}
 
 }  // namespace content

@@ -1,8 +1,12 @@
 // The start screen's 设置 page.
+#include "content/meta/meta_panels.h"
 #include "content/meta/star_pages.h"
 
 namespace content {
 
-void buildSettingsPage(const StarPage& p) { buildEmptyPage(p, "设置"); }
+void buildSettingsPage(const StarPage& p) {
+  meta::buildSoundEntities(p.world);
+  meta::buildSettingsPanel(p.world, p.page, &p.page);
+}
 
 }  // namespace content

@@ -85,7 +85,7 @@ void buildSoundEntities(eng::World& w) {
   b.a = sfx;
 }
 
-eng::Entity& buildSettingsPanel(eng::World& w, eng::Entity& parent) {
+eng::Entity& buildSettingsPanel(eng::World& w, eng::Entity& parent, eng::Entity* closes) {
   auto* profile = w.assets().load<game::zb>(game::records::kProfile);
   auto& panel = filling(parent, "settings");
   auto& dim = panel.add<ui::Image>();
@@ -107,7 +107,7 @@ eng::Entity& buildSettingsPanel(eng::World& w, eng::Entity& parent) {
   t.wrap = true;
   auto& version = element(card, "version", Vec2(0.5f, 0.0f), Vec2(0, 230), Vec2(600, 50));
   label(version, std::string("版本 ") + kVersion, 34, kDim);
-  eng::Ref<eng::Entity> self(panel);
+  eng::Ref<eng::Entity> self(closes ? *closes : panel);
   button(w, card, "关闭", Vec2(0.5f, 0.0f), Vec2(0, 110), Vec2(340, 130), [self] {
     if (self) self->setActive(false);
   }, keys::buttonRed);

@@ -22,7 +22,7 @@ const Color kDim = Color::hex(0xB8C0D8);
 }  // namespace
 
 eng::Entity& buildSweepPanel(eng::World& w, eng::Entity& parent) {
-  auto& panel = element(parent, "sweep", Vec2(0.5f, 0.5f), Vec2(0, 0), Vec2(900, 900));
+  auto& panel = element(parent, "sweep", Vec2(0.5f, 0.0f), Vec2(0, 470), Vec2(900, 880));
   panelLook(w, panel);
   auto& title = element(panel, "title", Vec2(0.5f, 1.0f), Vec2(0, -80), Vec2(800, 80));
   label(title, "扫荡", 64, kGold);

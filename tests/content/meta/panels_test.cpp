@@ -63,7 +63,7 @@ class PanelTest : public test::WorldTest {
 };
 
 TEST_F(PanelTest, EveryPreviewSceneBuildsAndRuns) {
-  for (const char* s : {"meta/equipment", "meta/runes", "meta/shop", "meta/sweep", "meta/talents", "meta/settings"}) {
+  for (const char* s : {"meta_equipment", "meta_runes", "meta_shop", "meta_sweep", "meta_talents", "meta_settings"}) {
     open(s);
     EXPECT_EQ(world.sceneName(), s);
     EXPECT_TRUE(world.find("save")) << s;
@@ -71,7 +71,7 @@ TEST_F(PanelTest, EveryPreviewSceneBuildsAndRuns) {
 }
 
 TEST_F(PanelTest, TappingABagCellAndEquipMovesTheItemIntoItsSlot) {
-  open("meta/equipment");
+  open("meta_equipment");
   const auto first = p->a[0];
   tap("cell0");
   ASSERT_TRUE(world.find("bag_detail")) << "the card opens";
@@ -94,7 +94,7 @@ TEST_F(PanelTest, AnItemAboveThePlayersLevelShowsTheNotice) {
       p->a.push_back(e);
       break;
     }
-  open("meta/equipment");
+  open("meta_equipment");
   tap("cell0");
   tap("穿戴");
   EXPECT_TRUE(world.find("level_low"));
@@ -104,7 +104,7 @@ TEST_F(PanelTest, AnItemAboveThePlayersLevelShowsTheNotice) {
 }
 
 TEST_F(PanelTest, TheEquipmentChestTakesTenGoldOnceAndShowsTheItem) {
-  open("meta/shop");
+  open("meta_shop");
   const auto before = p->a.size();
   tap("开启装备宝箱");
   auto* opening = world.find("gear_opening");
@@ -123,7 +123,7 @@ TEST_F(PanelTest, TheEquipmentChestTakesTenGoldOnceAndShowsTheItem) {
 }
 
 TEST_F(PanelTest, TheMusicSwitchStopsTheMusicAtOnceAndIsSaved) {
-  open("meta/settings");
+  open("meta_settings");
   auto* music = world.find("music");
   ASSERT_NE(music, nullptr);
   auto* source = music->get<eng::audio::AudioSource>();
@@ -136,7 +136,7 @@ TEST_F(PanelTest, TheMusicSwitchStopsTheMusicAtOnceAndIsSaved) {
   EXPECT_FALSE(file->背景音乐);
   // After a restart (the scene read again from the file) the switch shows off.
   p->背景音乐 = true;
-  open("meta/settings");
+  open("meta_settings");
   EXPECT_FALSE(p->背景音乐);
   EXPECT_FALSE(world.find("music"));
 }
@@ -145,7 +145,7 @@ TEST_F(PanelTest, ThreeHundredItemsAllGetACellAndTheBagScrolls) {
   auto* catalogue = world.assets().load<game::zbk>(game::records::kCatalogue);
   p->a.clear();
   for (int i = 0; i < 300; ++i) p->a.push_back(catalogue->zb[std::size_t(i) % catalogue->zb.size()]);
-  open("meta/equipment");
+  open("meta_equipment");
   EXPECT_TRUE(world.find("cell299"));
   auto* view = world.find("bag")->get<eng::ui::ScrollView>();
   ASSERT_NE(view, nullptr);
