@@ -18,10 +18,6 @@ eng::Entity& buildTalentPanel(eng::World& w, eng::Entity& parent);
 // (the panel itself when null).
 eng::Entity& buildSettingsPanel(eng::World& w, eng::Entity& parent, eng::Entity* closes = nullptr);
 
-// The scene's music (entity "music", shown while music is on) and sound effects (entity "sfx"),
-// with the displays that follow the profile's two flags. One call per scene.
-void buildSoundEntities(eng::World& w);
-
 // Registers the template the fixed-item purchase shows ("ins/礼包文字t") and one preview scene per
 // panel ("meta_equipment", "meta_runes", "meta_shop", "meta_sweep", "meta_talents", "meta_settings").
 void registerMetaContent(eng::World& w);

@@ -6,6 +6,8 @@
 #include "content/art/sprite_keys.h"
 #include "content/meta/meta_panels.h"
 #include "content/meta/meta_ui.h"
+#include "content/sounds/sounds.h"
+#include "game/presentation/sound_keys.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/scenes.h"
 #include "engine/scene/world.h"
@@ -35,7 +37,7 @@ void previewScene(eng::World& w, const std::function<void(eng::World&, eng::Enti
   auto& s = save.add<game::save>();
   s.a = w.assets().load<game::zb>(game::records::kProfile);
   s.loadinggame();  // as the start screen does when it starts
-  buildSoundEntities(w);
+  sounds::addSceneSound(w, game::sounds::kMusicCalm);
   auto& canvas = w.create("Canvas");
   canvas.add<eng::ui::Canvas>();
   auto& back = filling(canvas, "background");

@@ -7,7 +7,6 @@
 #include "engine/ui/element.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/widgets.h"
-#include "game/meta/settings/sound_effects.h"
 
 namespace content::meta {
 
@@ -55,11 +54,8 @@ ui::Text& labelChild(eng::Entity& e, const std::string& text, float size, Color 
 }
 
 std::function<void()> withTap(eng::World& w, std::function<void()> fn) {
-  eng::World* world = &w;
-  return [world, fn = std::move(fn)] {
-    game::playEffect(*world, "button");
-    if (fn) fn();
-  };
+  (void)w;  // the scene's sound board clicks for every button pressed
+  return fn;
 }
 
 eng::Entity& button(eng::World& w, eng::Entity& parent, const std::string& text, Vec2 anchor, Vec2 offset, Vec2 size,
@@ -69,6 +65,13 @@ eng::Entity& button(eng::World& w, eng::Entity& parent, const std::string& text,
   e.add<ui::Button>().onClick = withTap(w, std::move(onClick));
   labelChild(e, text, size.y >= 120 ? 52 : 44);
   return e;
+}
+
+void pageBackground(eng::World& w, eng::Entity& page) {
+  auto& back = filling(page, "backdrop");
+  auto& img = back.add<ui::Image>();
+  img.sprite = w.assets().sprite(keys::white);
+  img.color = Color::hex(0x161A2C);
 }
 
 void panelLook(eng::World& w, eng::Entity& e, const char* key) { image(w, e, key ? key : keys::panel, true, true); }

@@ -33,6 +33,8 @@ eng::Entity& button(eng::World& w, eng::Entity& parent, const std::string& text,
                     eng::Vec2 size, std::function<void()> onClick, const char* key = nullptr);
 // A full-screen dimmed popup with a card, a message and a "关闭" button; hidden until shown.
 eng::Entity& notice(eng::World& w, eng::Entity& parent, const std::string& name, const std::string& message);
+// An opaque backdrop filling a page, taking every press that reaches it (nothing under the page reacts).
+void pageBackground(eng::World& w, eng::Entity& page);
 // A rounded dark panel background on e.
 void panelLook(eng::World& w, eng::Entity& e, const char* key = nullptr);
 
@@ -40,7 +42,8 @@ void panelLook(eng::World& w, eng::Entity& e, const char* key = nullptr);
 eng::Entity& scrollGrid(eng::Entity& parent, const std::string& name, eng::Vec2 anchor, eng::Vec2 offset, eng::Vec2 size,
                         eng::Vec2 cell, eng::Vec2 spacing, int columns);
 
-// Plays the tap sound through the effects entity (silent while effects are off), then runs fn.
+// A button's action. The scene's sound board already clicks for every press, so this adds nothing yet;
+// it is where a panel's own press sound would go.
 std::function<void()> withTap(eng::World& w, std::function<void()> fn);
 
 }  // namespace content::meta

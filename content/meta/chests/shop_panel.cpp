@@ -68,7 +68,7 @@ eng::Entity& buildOpening(eng::World& w, eng::Entity& panel, const char* name, c
 }
 
 eng::Entity& chestCard(eng::World& w, eng::Entity& panel, const char* title, const char* key, float x) {
-  auto& card = element(panel, title, Vec2(0.5f, 1.0f), Vec2(x, -520), Vec2(480, 820));
+  auto& card = element(panel, title, Vec2(0.5f, 1.0f), Vec2(x, -610), Vec2(480, 820));
   panelLook(w, card);
   auto& t = element(card, "title", Vec2(0.5f, 1.0f), Vec2(0, -70), Vec2(440, 70));
   label(t, title, 52, kGold);

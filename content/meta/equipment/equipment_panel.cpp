@@ -27,9 +27,9 @@ using eng::Color;
 using eng::Vec2;
 
 struct Layout {
-  float slotSize = 130, slotX = 330, heroTop = 30, slotGap = 165;
-  float statsTop = 600;
-  float bagTop = 700, bagBottom = 30, cell = 170, cellGap = 22;
+  float slotSize = 130, slotX = 330, heroTop = 150, slotGap = 165;
+  float statsTop = 720;
+  float bagTop = 810, bagBottom = 30, cell = 170, cellGap = 22;
   int columns = 5;
 };
 constexpr Layout kLayout;

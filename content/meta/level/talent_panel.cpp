@@ -40,7 +40,7 @@ eng::Entity& buildTalentPanel(eng::World& w, eng::Entity& parent) {
   auto& panel = filling(parent, "talents");
 
   // The level and the experience bar.
-  auto& head = element(panel, "level", Vec2(0.5f, 1.0f), Vec2(0, -150), Vec2(1000, 220));
+  auto& head = element(panel, "level", Vec2(0.5f, 1.0f), Vec2(0, -290), Vec2(1000, 220));
   panelLook(w, head);
   auto& cap = element(head, "caption", Vec2(0.0f, 0.5f), Vec2(120, 30), Vec2(160, 80));
   label(cap, "等级", 52, kDim);
@@ -60,7 +60,7 @@ eng::Entity& buildTalentPanel(eng::World& w, eng::Entity& parent) {
   lb.text = amount;
 
   // The tree, opened by the "天赋" button from its level on.
-  auto& tree = element(panel, "tree", Vec2(0.5f, 1.0f), Vec2(0, -380 - 520), Vec2(1000, 1040));
+  auto& tree = element(panel, "tree", Vec2(0.5f, 1.0f), Vec2(0, -530 - 510), Vec2(1000, 1020));
   panelLook(w, tree);
   auto& treeTitle = element(tree, "title", Vec2(0.5f, 1.0f), Vec2(0, -60), Vec2(900, 70));
   label(treeTitle, "天赋树", 52, kGold);
@@ -99,7 +99,7 @@ eng::Entity& buildTalentPanel(eng::World& w, eng::Entity& parent) {
   tree.setActive(false);
 
   auto& locked = notice(w, parent, "talent_locked", std::to_string(kTreeLevel) + " 级开启天赋");
-  auto& open = button(w, panel, "天赋", Vec2(0.5f, 1.0f), Vec2(0, -330), Vec2(360, 110), {});
+  auto& open = button(w, panel, "天赋", Vec2(0.5f, 1.0f), Vec2(0, -465), Vec2(360, 110), {});
   auto& toggle = open.add<game::Tianfu>();
   toggle.a = tree;
   toggle.lvint = kTreeLevel;

@@ -31,8 +31,8 @@ const Color kDim = Color::hex(0xB8C0D8);
 const char* kStatWords[6] = {"攻击", "吸血", "移动", "击退", "冷却", "护甲"};
 
 struct Layout {
-  float socket = 160, socketGap = 30, socketsTop = 120;
-  float bagTop = 620, bagBottom = 30, cell = 170, cellGap = 22;
+  float socket = 160, socketGap = 30, socketsTop = 230;
+  float bagTop = 720, bagBottom = 30, cell = 170, cellGap = 22;
   int columns = 5;
 };
 constexpr Layout kLayout;
@@ -139,7 +139,7 @@ eng::Entity& buildRunePanel(eng::World& w, eng::Entity& parent) {
   sel.ss = emptied;
   sel.v = holder;
 
-  auto& title = element(panel, "title", Vec2(0.5f, 1.0f), Vec2(0, -60), Vec2(900, 70));
+  auto& title = element(panel, "title", Vec2(0.5f, 1.0f), Vec2(0, -180), Vec2(500, 70));
   label(title, "符文槽", 52, kGold);
   const float rowWidth = 5 * L.socket + 4 * L.socketGap;
   for (int i = 1; i <= 10; ++i) {

@@ -5,7 +5,6 @@
 namespace content {
 
 void buildSettingsPage(const StarPage& p) {
-  meta::buildSoundEntities(p.world);
   meta::buildSettingsPanel(p.world, p.page, &p.page);
 }
 

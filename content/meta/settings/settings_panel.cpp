@@ -1,23 +1,18 @@
 // Settings: sound effects, music and joystick toggles with their displays, and the game's version.
-// Also the scene's music and effects entities that the first two switch.
 #include <string>
 
 #include "content/art/sprite_keys.h"
 #include "content/meta/meta_panels.h"
 #include "content/meta/meta_ui.h"
 #include "engine/assets/assets.h"
-#include "engine/audio/audio_source.h"
 #include "engine/scene/world.h"
 #include "engine/ui/element.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/widgets.h"
 #include "game/data/paths.h"
 #include "game/data/zb.h"
-#include "game/meta/settings/sound_effects.h"
 #include "game/meta/settings/stt_UI.h"
-#include "game/meta/settings/sttiing.h"
 #include "game/meta/settings/sttiing1.h"
-#include "game/meta/settings/sttiing4.h"
 
 namespace content::meta {
 
@@ -54,9 +49,7 @@ eng::Entity& settingRow(eng::World& w, eng::Entity& card, const char* word, cons
   writer.zb = profile;
   writer.shows = flag;
   eng::Ref<game::stt_UI> ref(writer);
-  eng::World* world = &w;
-  t.onValueChanged = [ref, flag, world](bool) {
-    game::playEffect(*world, "button");
+  t.onValueChanged = [ref, flag](bool) {
     if (!ref) return;
     if (flag == Flag::音效) ref->音效();
     if (flag == Flag::音乐) ref->音乐();
@@ -66,24 +59,6 @@ eng::Entity& settingRow(eng::World& w, eng::Entity& card, const char* word, cons
 }
 
 }  // namespace
-
-void buildSoundEntities(eng::World& w) {
-  auto* profile = w.assets().load<game::zb>(game::records::kProfile);
-  auto& music = w.create("music");
-  auto& m = music.add<eng::audio::AudioSource>();
-  m.clip = "music";
-  m.loop = true;
-  m.volume = 0.5f;
-  auto& sfx = w.create(game::kEffectsEntity);
-  sfx.add<eng::audio::AudioSource>().playOnAwake = false;
-  auto& displays = w.create("sound_settings");
-  auto& a = displays.add<game::sttiing4>();
-  a.md = profile;
-  a.a = music;
-  auto& b = displays.add<game::sttiing>();
-  b.md = profile;
-  b.a = sfx;
-}
 
 eng::Entity& buildSettingsPanel(eng::World& w, eng::Entity& parent, eng::Entity* closes) {
   auto* profile = w.assets().load<game::zb>(game::records::kProfile);

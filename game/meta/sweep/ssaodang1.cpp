@@ -16,7 +16,7 @@ void ssaodang1::update() {
   switch (ss) {
     case s::金币: setShownText(entity(), std::to_string(sweep->jb)); break;
     case s::经验在: setShownText(entity(), std::to_string(sweep->jy)); break;
-    case s::装备: setShownSprite(&entity(), sweep->sp); break;
+    case s::装备: setShownSprite(&entity(), sweep->sp ? sweep->sp : empty); break;
   }
 }
 

@@ -2,6 +2,7 @@
 // Shows one part of the last sweep's result: its gold, its experience or its item.
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "game/data/refs.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ struct ssaodang1 : eng::ComponentOf<ssaodang1> {
 
   ssaodang1::s ss = s::金币;
   eng::Ref<eng::Entity> obj;  // carries the sweep
+  SpriteRef empty = nullptr;  // shown for the item before any sweep, or after one that gave none
 
   void update() override;
 };

@@ -124,7 +124,7 @@ TEST_F(PanelTest, TheEquipmentChestTakesTenGoldOnceAndShowsTheItem) {
 
 TEST_F(PanelTest, TheMusicSwitchStopsTheMusicAtOnceAndIsSaved) {
   open("meta_settings");
-  auto* music = world.find("music");
+  auto* music = world.find("背景音乐");
   ASSERT_NE(music, nullptr);
   auto* source = music->get<eng::audio::AudioSource>();
   ASSERT_TRUE(source->isPlaying());
@@ -138,7 +138,7 @@ TEST_F(PanelTest, TheMusicSwitchStopsTheMusicAtOnceAndIsSaved) {
   p->背景音乐 = true;
   open("meta_settings");
   EXPECT_FALSE(p->背景音乐);
-  EXPECT_FALSE(world.find("music"));
+  EXPECT_FALSE(world.find("背景音乐"));
 }
 
 TEST_F(PanelTest, ThreeHundredItemsAllGetACellAndTheBagScrolls) {
