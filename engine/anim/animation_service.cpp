@@ -48,8 +48,7 @@ void AnimationService::remove(AnimatedComponent& c) {
   list_[c.slot_] = nullptr;
   c.service_ = nullptr;
   --live_;
-  holes_ = true;
-  if (!running_) compact();
+  holes_ = true;  // closed once a frame, before the pass: a crowd dying together costs one sweep
 }
 
 void AnimationService::compact() {
@@ -60,6 +59,7 @@ void AnimationService::compact() {
 }
 
 void AnimationService::animation(World& world, float dt) {
+  compact();
   running_ = true;
   float unscaled = world.time().unscaledDeltaTime;
   // Those that join during the pass (an event turned an entity on) start with the next frame.

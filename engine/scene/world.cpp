@@ -24,8 +24,12 @@ void World::Index::add(const std::string& key, Entity* e) {
 void World::Index::remove(const std::string& key, Entity* e) {
   auto it = map.find(key);
   if (it == map.end()) return;
-  // An emptied list stays: the next entity of that name or tag (a monster, a shot) reuses it.
-  std::erase(it->second, e);
+  // The list is in creation order: the entity is found by its serial, not by a walk. An emptied list stays:
+  // the next entity of that name or tag (a monster, a shot) reuses it.
+  auto& list = it->second;
+  auto at = std::lower_bound(list.begin(), list.end(), e,
+                             [](Entity* a, Entity* b) { return a->serial() < b->serial(); });
+  if (at != list.end() && *at == e) list.erase(at);
 }
 
 World::World()

@@ -152,12 +152,7 @@ void buildDeathPuff(eng::World& w, eng::Entity& root) {
 void buildGem(eng::World& w, eng::Entity& root) {
   root.setTag("gem");
   root.add<game::JingYan>();
-  sprite(w, root, keys::gemSmall, layers::kPickups);
-  auto clip = std::make_shared<eng::AnimationClip>("bob", true);
-  clip->tween("", AnimProperty::ScaleX, 1.0f, 1.12f, 0, 0.4f).tween("", AnimProperty::ScaleX, 1.12f, 1.0f, 0.4f, 0.4f);
-  auto c = std::make_shared<eng::AnimatorController>();
-  c->addState("bob", clip);
-  root.add<eng::Animator>().controller = c;
+  sprite(w, root, keys::gemSmall, layers::kPickups);  // it bobs by itself, in step with every other gem
 }
 
 // The number rises and fades on its child, so the copy's own place (the monster's) is kept.

@@ -1,29 +1,91 @@
 #include "game/battle/experience/JingYan.h"
 
+#include <cmath>
+
 #include "engine/scene/world.h"
 #include "game/battle/experience/UI_jingyan.h"
-#include "game/battle/paths.h"
 #include "game/battle/hero/play.h"
+#include "game/battle/paths.h"
 #include "game/presentation/sound_board.h"
 #include "game/presentation/sound_keys.h"
 
 namespace game {
+namespace {
+constexpr const char* kGemTag = "gem";
+constexpr const char* kCanvas = "Canvas";
+
+UI_jingyan* findBar(eng::World& w) {
+  eng::Entity* canvas = w.find(kCanvas);
+  return canvas ? canvas->get<UI_jingyan>() : nullptr;
+}
+}  // namespace
+
+float gemBob(double time) {
+  // Up over the first half of the period and back over the second, eased at both ends.
+  double phase = std::fmod(time, double(JingYan::kBobPeriod)) / JingYan::kBobPeriod;
+  float half = float(phase < 0.5 ? phase * 2 : 2 - phase * 2);
+  float eased = half * half * (3 - 2 * half);
+  return 1.0f + JingYan::kBobAmount * eased;
+}
+
+void mergeFarGems(eng::World& world, eng::Vec3 from, int cap, std::vector<eng::Entity*>& scratch) {
+  world.findWithTag(kGemTag, scratch);
+  std::erase_if(scratch, [](eng::Entity* g) { return g->destroyPending() || !g->get<JingYan>(); });
+  while (int(scratch.size()) > cap) {
+    // The farthest two, in the order the tag search gives (so the same field merges the same way).
+    std::size_t far = 0, next = 1;
+    auto d2 = [&](std::size_t i) {
+      eng::Vec3 d = scratch[i]->transform().position() - from;
+      return d.x * d.x + d.y * d.y;
+    };
+    if (d2(next) > d2(far)) std::swap(far, next);
+    for (std::size_t i = 2; i < scratch.size(); ++i) {
+      float di = d2(i);
+      if (di > d2(far)) {
+        next = far;
+        far = i;
+      } else if (di > d2(next)) {
+        next = i;
+      }
+    }
+    scratch[far]->get<JingYan>()->worth += scratch[next]->get<JingYan>()->worth;
+    world.destroy(*scratch[next]);
+    scratch.erase(scratch.begin() + std::ptrdiff_t(next));
+  }
+}
+
+bool JingYan::findHero() {
+  // Found once, then held: a Ref is cheaper than a lookup by name for every gem every frame. A hero that is
+  // hidden counts as not found, as the lookup by name would have it.
+  if (hero_) return hero_->activeInHierarchy();
+  eng::Entity* hero = world().find(names::kHero);
+  if (!hero) return false;
+  hero_ = hero;
+  heroPlay_ = hero->get<play>();
+  return true;
+}
+
+void JingYan::start() {
+  if (!findHero()) return;
+  if (UI_jingyan* bar = findBar(world()))
+    mergeFarGems(world(), hero_->transform().position(), kFieldCap, bar->gems);
+}
 
 void JingYan::update() {
   if (entity().destroyPending()) return;
-  eng::Entity* hero = world().find(names::kHero);
-  if (!hero) return;
-  eng::Vec3 h = hero->transform().position();
+  transform().setLocalScale(eng::Vec3(gemBob(world().time().time), 1, 1));
+  if (!findHero()) return;
+  eng::Vec3 h = hero_->transform().position();
   eng::Vec3 p = transform().position();
-  auto* hp = hero->get<play>();
+  play* hp = heroPlay_.get();
   bool fromAnywhere = hp && hp->自动吸经验;
   if (fromAnywhere || glm::distance(h, p) < kPullRange) {
     p += eng::normalizedOrZero(h - p) * kSpeed * world().time().deltaTime;
     transform().setPosition(p);
   }
   if (glm::distance(h, p) < kPickupRange) {
-    if (eng::Entity* canvas = world().find("Canvas"))
-      if (auto* bar = canvas->get<UI_jingyan>()) bar->jy();
+    if (UI_jingyan* bar = findBar(world()))
+      for (int i = 0; i < worth; ++i) bar->jy();
     sounds::play(world(), sounds::kGem);
     world().destroy(entity());
   }

@@ -19,6 +19,7 @@ struct UI_jingyan : eng::ComponentOf<UI_jingyan> {
   eng::Ref<eng::Entity> e, f, f1;      // text elements of cards 1, 2, 3
   std::string r, r1, r2;               // names last dealt to cards 1, 2, 3
   std::int32_t pc = 0;
+  std::vector<eng::Entity*> gems;  // reused by the gems' merge (see mergeFarGems)
 
   void jy();
   void 刷新();
