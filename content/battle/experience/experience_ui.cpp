@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/battle/battle_content.h"
+#include "content/meta/rewards/rewarded_video.h"
 #include "engine/assets/assets.h"
 #include "content/art/sprite_keys.h"
 #include "engine/scene/world.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/widgets.h"
 #include "game/battle/experience/experience.h"
 #include "game/data/MyData.h"
+#include "game/meta/rewards/ggjiangli.h"
 
 namespace content {
 namespace {
@@ -122,6 +124,8 @@ eng::Entity& buildPanel(eng::World& w, eng::Entity& canvas, game::MyData* md, en
   pick.g = cardText[0];
   pick.g1 = cardText[1];
   pick.g2 = cardText[2];
+  // Three other cards for an advert.
+  adButton(w, panel, "ad_refresh", "换一批", game::ggjiangli::kRefresh, Vec2(0.5f, 0.0f), Vec2(0, 330), Vec2(460, 110));
   panel.setActive(false);
   return panel;
 }

@@ -5,6 +5,7 @@
 
 #include "content/battle/run_end/run_end_content.h"
 #include "content/meta/ui_kit.h"
+#include "content/meta/rewards/rewarded_video.h"
 #include "engine/anim/skeleton.h"
 #include "engine/assets/assets.h"
 #include "content/art/sprite_keys.h"
@@ -16,6 +17,7 @@
 #include "game/battle/run_end/gameover.h"
 #include "game/battle/run_end/result_panel.h"
 #include "game/battle/run_end/ui_spine.h"
+#include "game/meta/rewards/ggjiangli.h"
 #include "game/data/MyData.h"
 #include "game/data/lv.h"
 #include "game/data/paths.h"
@@ -109,7 +111,8 @@ Built buildResult(eng::World& w, game::MyData* md, eng::Entity& yyy, eng::Entity
   auto& canvas = w.create("ResultCanvas");
   canvas.add<ui::Canvas>().sortingOrder = kResultOrder;
   // The panel: dim, plate, banner (placed under it when the run ends), pay lines, item, buttons.
-  auto& aa = fill(canvas, "result");
+  // Named as the revive bonus expects: it hides this panel.
+  auto& aa = fill(canvas, "打榜");
   auto& dim = aa.add<ui::Image>();
   dim.sprite = w.assets().sprite(keys::white);
   dim.color = Color{0, 0, 0, 0.72f};
@@ -138,6 +141,9 @@ Built buildResult(eng::World& w, game::MyData* md, eng::Entity& yyy, eng::Entity
   button(w, defeatRow, "revive", "复活", keys::buttonGreen, Vec2(0.5f), Vec2(-190, 0), Vec2(340, 140),
          [rv] { if (rv) rv->ssss(); }, 64);
   button(w, defeatRow, "back", "返回", keys::buttonBlue, Vec2(0.5f), Vec2(190, 0), Vec2(340, 140), goBack, 64);
+  adButton(w, defeatRow, "ad_revive", "复活", game::ggjiangli::kRevive, Vec2(0.5f), Vec2(0, -170), Vec2(520, 120));
+  adButton(w, other, "ad_gold", "金币+10", game::ggjiangli::kGold, Vec2(0.5f), Vec2(0, -170), Vec2(520, 120));
+  adStatusLabel(w, aa, Vec2(0.5f, 0.0f), Vec2(0, 60));
   defeatRow.setActive(false);
   auto& rp = aa.add<game::result_panel>();
   rp.md = md;

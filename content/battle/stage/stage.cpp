@@ -2,6 +2,8 @@
 #include <string>
 
 #include "content/battle/battle_content.h"
+#include "content/meta/rewards/rewarded_video.h"
+#include "content/tools/test_panel.h"
 #include "content/battle/boss/boss_content.h"
 #include "content/battle/run_end/run_end_content.h"
 #include "content/battle/stage/stage_spawning.h"
@@ -36,6 +38,7 @@
 #include "game/presentation/P2_7_3.h"
 #include "game/presentation/ainmtor.h"
 #include "game/presentation/guan_num.h"
+#include "game/meta/rewards/ggjiangli.h"
 
 namespace content {
 namespace {
@@ -287,6 +290,12 @@ void buildStage(eng::World& w, const StageRow& row) {
   addHeroBehaviour(w, hero);
   auto& canvas = buildCanvas(w, md);
   hero.get<game::play>()->ss = *canvas.child("joystick");
+  adButton(w, canvas, "ad_magnet", "自动拾取", game::ggjiangli::kAutoPickup, Vec2(0.0f, 1.0f), Vec2(170, -400),
+           Vec2(300, 90), 34);
+  adStatusLabel(w, canvas, Vec2(0.5f, 1.0f), Vec2(0, -400));
+  adButton(w, canvas, "ad_magnet", "自动拾取", game::ggjiangli::kAutoPickup, Vec2(0.0f, 1.0f), Vec2(170, -400),
+           Vec2(300, 90), 34);
+  adStatusLabel(w, canvas, Vec2(0.5f, 1.0f), Vec2(0, -400));
   buildExperienceUi(w, canvas, md);
   w.create(game::names::kRegistry).add<game::guai_arr>();
   eng::Entity& clock = *canvas.child("clock/label");
@@ -310,6 +319,11 @@ void registerStageScenes(eng::World& world) {
     world.scenes().add(stageSceneName(n), [&row](eng::World& w) { buildStage(w, row); });
     registerStageTemplates(world, row);
   }
+  // The developers' scene: stage 1 with the test panel and the debug console.
+  world.scenes().add("测试", [](eng::World& w) {
+    buildStage(w, stageRow(1));
+    buildTestPanel(w);
+  });
 }
 
 }  // namespace content

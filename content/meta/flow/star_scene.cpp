@@ -8,6 +8,7 @@
 #include "content/meta/meta_content.h"
 #include "content/sounds/sounds.h"
 #include "content/meta/star_pages.h"
+#include "content/meta/rewards/rewarded_video.h"
 #include "content/meta/ui_kit.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/assets.h"
@@ -30,6 +31,8 @@
 #include "game/meta/flow/loadingsence.h"
 #include "game/meta/flow/stage_number.h"
 #include "game/meta/stamina/tili.h"
+#include "game/meta/rewards/ggjiangli.h"
+#include "game/tools/debug_console.h"
 #include "game/presentation/sound_keys.h"
 
 namespace content {
@@ -103,6 +106,10 @@ void buildTopBar(eng::World& w, eng::Entity& canvas, game::zb* profile, eng::Ent
   svalue.add<game::tili>().zb = profile;
   auto& cap = element(stamina, "cap", Vec2(0.0f, 0.5f), Vec2(315, 0), Vec2(90, 80));
   label(cap, "/10", 48, kTextLight, 2).alignH = eng::HAlign::Left;
+  // Under the counter: five more stamina for an advert, and the line that says it arrived.
+  adButton(w, stamina, "ad_stamina", "体力+5", game::ggjiangli::kStamina, Vec2(0.0f, 0.0f), Vec2(-500, -60),
+           Vec2(300, 84), 38);
+  adStatusLabel(w, stamina, Vec2(0.0f, 0.0f), Vec2(-350, -170));
 
   auto& clock = clockHolder.add<game::getTime>();
   clock.zb = profile;
@@ -155,6 +162,10 @@ void buildBattlePage(eng::World& w, eng::Entity& page, eng::Entity& loaderEntity
   eng::Ref<game::ifscene> s(sel);
   eng::Ref<game::UI_ifsscenc> c(confirm);
   eng::Ref<game::loadingsence> l(*loaderEntity.get<game::loadingsence>());
+  // The developers' way into the test scene, shown only when the game runs with its debug console.
+  if (w.findService<game::DebugConsole>())
+    button(w, page, "test_scene", "测试", keys::buttonGray, Vec2(0.0f, 1.0f), Vec2(110, -60), Vec2(180, 80),
+           [l] { if (l) l->cs(); }, 36);
   button(w, page, "previous", "上一关", keys::buttonBlue, Vec2(0.5f, 1.0f), Vec2(-250, -960), Vec2(340, 140),
          [s, c] {
            if (s) s->Transformoffect1();

@@ -7,7 +7,10 @@
 #include "engine/ui/element.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/widgets.h"
+#include "content/art/sprite_keys.h"
+#include "content/meta/ui_kit.h"
 #include "game/meta/rewards/RewardedVideo.h"
+#include "game/meta/rewards/ggjiangli.h"
 #include "game/meta/rewards/desktop_ads.h"
 
 namespace content {
@@ -77,6 +80,20 @@ void buildOverlay(eng::Entity& root) {
 }
 
 }  // namespace
+
+eng::Entity& adButton(eng::World& w, eng::Entity& parent, const char* name, const char* text, int kind,
+                      eng::Vec2 anchor, eng::Vec2 offset, eng::Vec2 size, float textSize) {
+  eng::World* world = &w;
+  auto& b = kit::button(w, parent, name, std::string("▶广告 ") + text, keys::buttonGreen, anchor, offset, size,
+                        [world, kind] { game::ggjiangli::request(*world, kind); }, textSize);
+  return b.entity();
+}
+
+eng::Entity& adStatusLabel(eng::World&, eng::Entity& parent, eng::Vec2 anchor, eng::Vec2 offset) {
+  auto& e = kit::element(parent, game::AdRewards::kStatusLabel, anchor, offset, eng::Vec2(600, 70));
+  kit::label(e, "", 44, kit::kGold, 3);
+  return e;
+}
 
 void registerRewardedVideo(eng::World& world) {
   world.assets().templates().add(game::DesktopAds::kTemplate, [](eng::Entity& root) { buildOverlay(root); });
