@@ -52,9 +52,9 @@ struct Ranged {
   int touchDamage = 2;
   float radius = 0.4f;
   float range = 6.0f;
-  float fireInterval = 2.4f;  // seconds between bolts while in range
+  float fireInterval = 3.2f;  // seconds between bolts while in range
   float boltSpeed = 4.0f;
-  int boltDamage = 4;
+  int boltDamage = 2;
   float boltLifetime = 4.0f;
 };
 inline constexpr Ranged caster;

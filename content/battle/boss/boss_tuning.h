@@ -18,18 +18,18 @@ struct BossKind {
   float radius;        // collider
   float barY;          // life bar height above its centre
 };
-inline constexpr BossKind bruteBoss{"boss/brute", 1.3f, 50.0f, 0.15f, 12, 1.1f, 2.0f};
+inline constexpr BossKind bruteBoss{"boss/brute", 1.3f, 40.0f, 0.15f, 9, 1.1f, 2.0f};
 inline constexpr BossKind dasherBoss{"boss/dasher", 1.5f, 900.0f, 0.15f, 14, 1.0f, 1.8f};
 inline constexpr BossKind casterBoss{"boss/swift", 1.8f, 700.0f, 0.15f, 10, 0.9f, 1.7f};
 
 struct BossAttacks {
   // The brute's slam: three markers around the hero, each bursting after `slamWarn`.
   float slamWarn = 0.85f, slamBurst = 0.35f, slamRadius = 1.0f;
-  int slamDamage = 22;
+  int slamDamage = 15;
   // Rings of slow shots from the brute and the caster.
   int ringShots = 12;
   float ringSpeed = 3.2f, ringLife = 5.0f;
-  int ringDamage = 10;
+  int ringDamage = 7;
   // The dasher's charge and the line of bursts it sends after a hero.
   float dashWindUp = 0.7f, dashSeconds = 0.9f;
   int dashDamage = 20;

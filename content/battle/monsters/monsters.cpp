@@ -115,7 +115,7 @@ void buildCasterBolt(eng::World& w, eng::Entity& root) {
   root.add<game::hitn>().h = t.boltDamage;
   root.add<game::Destort>().T = t.boltLifetime;
   auto& rb = root.add<eng::Rigidbody2D>();
-  rb.bodyType = eng::BodyType::Kinematic;
+  rb.bodyType = eng::BodyType::Dynamic;  // the hero is kinematic: a pair needs one dynamic body to touch
   auto& col = root.add<eng::CircleCollider2D>();
   col.radius = 0.16f;
   col.isTrigger = true;
