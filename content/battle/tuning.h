@@ -14,10 +14,16 @@ inline constexpr Arena arena;
 // within 1 of the middle): the hero sees the whole of it.
 inline constexpr Arena corridor{4.2f, 6.3f, 0.6f};
 
+// The follow clamps the camera to y -1.8..1.8 while the hero walks to y +-10, so the view must reach 8.2
+// units and the hero's own drawing (0.95 below its feet to the life bar, 0.77 above with the run's bounce)
+// past the clamped centre on both sides, and near the top the hero must stay below the clock and the skill
+// bar, which cover the top 340 canvas pixels. The lens sits `lensRise` above the followed point: the view
+// spans 9.3 below it and 13.3 above.
 struct Camera {
-  // Half the view's height: 14 units tall and 7.9 wide, so the follow clamps (16.5, 1.8) keep the walls
-  // at the view's edge without showing much beyond them.
-  float orthographicSize = 7.0f;
+  float orthographicSize = 11.3f;  // half the view's height: 22.6 units tall, 12.7 wide (85 px a unit)
+  float lensRise = 2.0f;
+  // The dark ground beyond the walls, seen past the side walls when the camera is clamped.
+  float outsideMargin = 8.0f;
 };
 inline constexpr Camera camera;
 

@@ -114,8 +114,11 @@ void buildCasterBolt(eng::World& w, eng::Entity& root) {
   b.speed = t.boltSpeed;
   root.add<game::hitn>().h = t.boltDamage;
   root.add<game::Destort>().T = t.boltLifetime;
+  // The hero's body is kinematic and two kinematic bodies never touch: the bolt is a dynamic trigger that
+  // nothing pushes (no gravity, and triggers take no blows), moved by its own mover.
   auto& rb = root.add<eng::Rigidbody2D>();
-  rb.bodyType = eng::BodyType::Kinematic;
+  rb.bodyType = eng::BodyType::Dynamic;
+  rb.gravityScale = 0.0f;
   auto& col = root.add<eng::CircleCollider2D>();
   col.radius = 0.16f;
   col.isTrigger = true;
