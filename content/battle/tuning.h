@@ -42,9 +42,10 @@ struct Melee {
   float knockback;    // how far hits push it (1 = normal)
   int touchDamage;    // per accepted touch, at most four a second
   float radius;       // collider
+  bool dropsGem = true;  // false: it leaves no experience gem
 };
 // Slow tanks, fast fragile swarmers and the middle: the mix makes the crowd read as waves.
-inline constexpr Melee slime{"monsters/slime", "monster/slime", 1.2f, 2.4f, 0.6f, 2, 0.42f};
+inline constexpr Melee slime{"monsters/slime", "monster/slime", 1.2f, 2.4f, 0.6f, 2, 0.42f, false};
 inline constexpr Melee bat{"monsters/bat", "monster/bat", 2.2f, 0.8f, 1.5f, 1, 0.32f};
 inline constexpr Melee skeleton{"monsters/skeleton", "monster/skeleton", 1.7f, 2.0f, 1.0f, 3, 0.4f};
 
@@ -66,9 +67,13 @@ struct Ranged {
 inline constexpr Ranged caster;
 
 // One spawner per monster kind, each with its own base interval T (the bands shorten it to 0.1 T by minute
-// 10). Together they make about three monsters a second at the start of stage 1.
+// 10) and a delay in seconds before its first monster. Slimes drop no gem (see Melee): they are the crowd to
+// cut through, so the kills stay high while the gems come slower; the gem-carrying skeletons and casters join
+// after the opening. Measured with the bot on a fresh profile: the first level-up at about 12-20 s, three or
+// four in the first minute (seven before), about twelve by minute five.
 struct SpawnerMix {
-  float slime = 0.8f, bat = 1.3f, skeleton = 1.2f, caster = 4.0f;
+  float slime = 0.8f, bat = 1.3f, skeleton = 2.0f, caster = 5.0f;
+  float slimeDelay = 0, batDelay = 0, skeletonDelay = 45, casterDelay = 50;
 };
 inline constexpr SpawnerMix spawners;
 

@@ -77,6 +77,7 @@ void buildMelee(eng::World& w, eng::Entity& root, const tuning::Melee& t, float 
   g.击退 = t.knockback;
   g.cccs = body(w, root, t.sprite, wobblePeriod);
   wireDrops(w, g);
+  if (!t.dropsGem) g.jingyan.reset();
   root.add<game::hitn>().h = t.touchDamage;
 }
 

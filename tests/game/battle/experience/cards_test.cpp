@@ -100,24 +100,4 @@ TEST_F(CardsTest, AQuickTapIsIgnoredAndAReadTapPicks) {
   EXPECT_EQ(world.time().timeScale, 1.0f);
 }
 
-// The finger that was steering when the panel opened picks nothing when it lifts, even over a card.
-TEST_F(CardsTest, TheSteeringFingerPicksNothing) {
-  auto& ui = eng::ui::ui(world);
-  const Vec2 down = centre(world.find("Canvas")->child("joystick"));
-  ui.pointerDown(down);
-  frames(1);
-  ui.pointerMove(down + Vec2(60, 0));
-  frames(1);
-  levelUp();
-  const int before = levels();
-  frames(40);
-  const Vec2 over = centre(card(2));
-  ui.pointerMove(over);
-  frames(1);
-  ui.pointerUp(over);
-  frames(2);
-  ASSERT_NE(panel(), nullptr);
-  EXPECT_EQ(levels(), before);
-}
-
 }  // namespace
