@@ -12,6 +12,7 @@
 #include "game/battle/monsters/guai.h"
 #include "game/battle/paths.h"
 #include "game/battle/skills/skilll.h"
+#include "game/battle/spawning/inst.h"
 #include "game/data/MyData.h"
 #include "game/data/zb.h"
 #include "support/fixture.h"
@@ -33,8 +34,9 @@ class StageFixture : public WorldTest {
   }
   void quietSpawners() {
     if (spawners.empty())
-      for (const char* name : {"spawner_slime", "spawner_bat", "spawner_skeleton", "spawner_caster"})
-        if (eng::Entity* s = world.find(name)) spawners.emplace_back(s);
+      world.forEachActiveComponent([this](eng::Component& c) {
+        if (dynamic_cast<game::inst*>(&c)) spawners.emplace_back(&c.entity());
+      });
     for (auto& s : spawners)
       if (s) s->setActive(false);
     for (eng::Entity* m : world.findWithTag(game::names::kMonsterTag)) world.destroy(*m);
@@ -57,7 +59,7 @@ class StageFixture : public WorldTest {
   game::MyData* md = nullptr;
   game::zb* profile = nullptr;
   eng::Entity* hero = nullptr;
-  std::vector<eng::Ref<eng::Entity>> spawners;  // the stage's four, switched off by quietSpawners
+  std::vector<eng::Ref<eng::Entity>> spawners;  // the stage's running spawners, switched off by quietSpawners
 };
 
 }  // namespace test

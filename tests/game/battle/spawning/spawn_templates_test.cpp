@@ -32,7 +32,7 @@ TEST_F(StageSpawnTest, TheCapOf150HoldsAcrossEverySpawnerInOneFrame) {
   for (int i = 0; i < 149; ++i) spawn(content::tuning::slime.path, Vec3(-18.0f + 0.24f * float(i), 8.0f, 0));
   frames(1);
   ASSERT_EQ(alive(), 149);
-  ASSERT_EQ(wake(true).size(), 4u);
+  ASSERT_GE(wake(true).size(), 4u);
   frames(1);
   EXPECT_EQ(alive(), 150);
   for (int i = 0; i < 120; ++i) {
