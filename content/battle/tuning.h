@@ -14,10 +14,16 @@ inline constexpr Arena arena;
 // within 1 of the middle): the hero sees the whole of it.
 inline constexpr Arena corridor{4.2f, 6.3f, 0.6f};
 
+// The follow clamps the camera to y -1.8..1.8 while the hero walks to y +-10, so the view must reach 8.2
+// units and the hero's own drawing (0.95 below its feet to the life bar, 0.77 above with the run's bounce)
+// past the clamped centre on both sides, and near the top the hero must stay below the clock and the skill
+// bar, which cover the top 340 canvas pixels. The lens sits `lensRise` above the followed point: the view
+// spans 9.3 below it and 13.3 above.
 struct Camera {
-  // Half the view's height: 14 units tall and 7.9 wide, so the follow clamps (16.5, 1.8) keep the walls
-  // at the view's edge without showing much beyond them.
-  float orthographicSize = 7.0f;
+  float orthographicSize = 11.3f;  // half the view's height: 22.6 units tall, 12.7 wide (85 px a unit)
+  float lensRise = 2.0f;
+  // The dark ground beyond the walls, seen past the side walls when the camera is clamped.
+  float outsideMargin = 8.0f;
 };
 inline constexpr Camera camera;
 
@@ -36,9 +42,10 @@ struct Melee {
   float knockback;    // how far hits push it (1 = normal)
   int touchDamage;    // per accepted touch, at most four a second
   float radius;       // collider
+  bool dropsGem = true;  // false: it leaves no experience gem
 };
 // Slow tanks, fast fragile swarmers and the middle: the mix makes the crowd read as waves.
-inline constexpr Melee slime{"monsters/slime", "monster/slime", 1.2f, 2.4f, 0.6f, 2, 0.42f};
+inline constexpr Melee slime{"monsters/slime", "monster/slime", 1.2f, 2.4f, 0.6f, 2, 0.42f, false};
 inline constexpr Melee bat{"monsters/bat", "monster/bat", 2.2f, 0.8f, 1.5f, 1, 0.32f};
 inline constexpr Melee skeleton{"monsters/skeleton", "monster/skeleton", 1.7f, 2.0f, 1.0f, 3, 0.4f};
 
@@ -60,9 +67,13 @@ struct Ranged {
 inline constexpr Ranged caster;
 
 // One spawner per monster kind, each with its own base interval T (the bands shorten it to 0.1 T by minute
-// 10). Together they make about three monsters a second at the start of stage 1.
+// 10) and a delay in seconds before its first monster. Slimes drop no gem (see Melee): they are the crowd to
+// cut through, so the kills stay high while the gems come slower; the gem-carrying skeletons and casters join
+// after the opening. Measured with the bot on a fresh profile: the first level-up at about 12-20 s, three or
+// four in the first minute (seven before), about twelve by minute five.
 struct SpawnerMix {
-  float slime = 0.8f, bat = 1.3f, skeleton = 1.2f, caster = 4.0f;
+  float slime = 0.8f, bat = 1.3f, skeleton = 2.0f, caster = 5.0f;
+  float slimeDelay = 0, batDelay = 0, skeletonDelay = 45, casterDelay = 50;
 };
 inline constexpr SpawnerMix spawners;
 

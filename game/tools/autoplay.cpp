@@ -158,6 +158,9 @@ bool AutoplayBot::pickCard(eng::World& world) {
     state_ = State::Idle;
     return true;
   }
+  reading_ += world.time().unscaledDeltaTime;
+  if (reading_ < readSeconds) return true;
+  reading_ = 0;
   auto* el = shownCard(world, choice)->get<eng::ui::Element>();
   if (!el) return false;
   auto r = el->screenRect();

@@ -23,6 +23,8 @@ class AutoplayBot final : public eng::Service {
   // weapon it already holds, then a new weapon, then a stat; among equals the lower level, then the first.
   static int chooseCard(eng::World& world);
   int cardsPicked = 0;
+  // Like a player, the bot reads the cards before it taps one (the panel ignores quicker presses).
+  float readSeconds = 0.5f;
 
  private:
   bool pickCard(eng::World& world);
@@ -31,6 +33,7 @@ class AutoplayBot final : public eng::Service {
   eng::Vec2 base_{0.0f};
   eng::Vec2 cardAt_{0.0f};
   int idleFrames_ = 0;
+  float reading_ = 0;  // real seconds the cards have been shown, before the finger goes down on one
 };
 
 }  // namespace game

@@ -39,6 +39,7 @@ class LevelUpTest : public test::WorldTest {
 
 TEST_F(LevelUpTest, ATapOnACardPicksIt) {
   levelUp();
+  frames(20);  // a third of a second to read the cards: quicker presses are ignored
   int before = levels();
   auto& ui = eng::ui::ui(world);
   ui.pointerDown(centreOf("card2"));
@@ -64,7 +65,8 @@ TEST_F(LevelUpTest, AFingerMidSwipeWhenThePanelOpensPicksNothing) {
   frames(2);
   EXPECT_EQ(world.time().timeScale, 0.0f);
   EXPECT_EQ(levels(), before);
-  // The next tap, started on the card, does pick.
+  // The next tap, started on the card once it could be read, does pick.
+  frames(20);
   ui.pointerDown(centreOf("card1"));
   frames(1);
   ui.pointerUp(centreOf("card1"));

@@ -72,7 +72,7 @@ Card buildCard(eng::World& w, eng::Entity& panel, int index, game::MyData* md) {
   icon.get<ui::Element>()->anchor(Vec2(0.0f, 0.5f), Vec2(140, 0), Vec2(180, 180));
   image(w, icon, keys::upgradeIcon(0)).raycastTarget = false;
   auto& icons = icon.add<game::skill_images>();
-  for (int i = 0; i < 7; ++i) icons.ap[i] = w.assets().sprite(keys::upgradeIcon(i));
+  for (int i = 0; i < int(icons.ap.size()); ++i) icons.ap[i] = w.assets().sprite(keys::upgradeIcon(i));
 
   auto& text = element(card, "text");
   text.get<ui::Element>()->anchor(Vec2(0.0f, 0.5f), Vec2(520, 30), Vec2(560, 110));
@@ -104,7 +104,8 @@ eng::Entity& buildPanel(eng::World& w, eng::Entity& canvas, game::MyData* md, en
   dim.sprite = w.assets().sprite(keys::white);
   dim.color = Color{0, 0, 0, 0.62f};  // takes every press: nothing under the panel reacts
   auto& title = element(panel, "title");
-  title.get<ui::Element>()->anchor(Vec2(0.5f, 0.5f), Vec2(0, 620), Vec2(900, 140));
+  // Between the first card's top (370 above the middle) and the clock's lower edge (638).
+  title.get<ui::Element>()->anchor(Vec2(0.5f, 0.5f), Vec2(0, 490), Vec2(900, 140));
   auto& t = title.add<ui::Text>();
   t.text = "升级！选择一项";
   t.fontSize = 92;
@@ -116,10 +117,9 @@ eng::Entity& buildPanel(eng::World& w, eng::Entity& canvas, game::MyData* md, en
   for (int i = 0; i < 3; ++i) {
     Card c = buildCard(w, panel, i, md);
     cardText[i] = *c.text;
-    auto* button = c.root->get<ui::Button>();
-    if (i == 0) button->onClick = [ref] { if (ref) ref->aaaaaaaaa(); };
-    if (i == 1) button->onClick = [ref] { if (ref) ref->aaaaaaaaa1(); };
-    if (i == 2) button->onClick = [ref] { if (ref) ref->aaaaaaaaa2(); };
+    auto& tap = c.root->add<game::ifskill_card>();
+    tap.panel = ref;
+    tap.card = i;
   }
   pick.g = cardText[0];
   pick.g1 = cardText[1];

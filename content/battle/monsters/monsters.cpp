@@ -77,6 +77,7 @@ void buildMelee(eng::World& w, eng::Entity& root, const tuning::Melee& t, float 
   g.击退 = t.knockback;
   g.cccs = body(w, root, t.sprite, wobblePeriod);
   wireDrops(w, g);
+  if (!t.dropsGem) g.jingyan.reset();
   root.add<game::hitn>().h = t.touchDamage;
 }
 
@@ -114,8 +115,11 @@ void buildCasterBolt(eng::World& w, eng::Entity& root) {
   b.speed = t.boltSpeed;
   root.add<game::hitn>().h = t.boltDamage;
   root.add<game::Destort>().T = t.boltLifetime;
+  // The hero's body is kinematic and two kinematic bodies never touch: the bolt is a dynamic trigger that
+  // nothing pushes (no gravity, and triggers take no blows), moved by its own mover.
   auto& rb = root.add<eng::Rigidbody2D>();
-  rb.bodyType = eng::BodyType::Dynamic;  // the hero is kinematic: a pair needs one dynamic body to touch
+  rb.bodyType = eng::BodyType::Dynamic;
+  rb.gravityScale = 0.0f;
   auto& col = root.add<eng::CircleCollider2D>();
   col.radius = 0.16f;
   col.isTrigger = true;

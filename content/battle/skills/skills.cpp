@@ -1,6 +1,7 @@
 // The seven weapon skills, six levels each, and the placeholder N. Each skill object is tagged "skill" and is
 // made only from the emitter, aimer, mover, beam and lifetime parts plus particle systems; damage comes from
 // the `hit` on the entity whose particles touch a monster. Level 6 is a bonus tier beyond the cards.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -64,13 +65,14 @@ struct MissileLevel {
   float speed;
   float blast;  // radius of the explosion, units
 };
-constexpr std::array<MissileLevel, 6> kMissile = {{{2.6f, 4, 1, 4.0f, 1.0f},
-                                                   {2.4f, 5, 1, 4.5f, 1.2f},
-                                                   {2.2f, 6, 2, 5.0f, 1.3f},
-                                                   {2.0f, 7, 2, 5.5f, 1.5f},
-                                                   {1.8f, 8, 3, 6.0f, 1.7f},
-                                                   {1.5f, 11, 4, 7.0f, 2.0f}}};
-constexpr float kMissileFlight = 1.1f;  // seconds before it bursts
+// The first salvo bursts within three seconds of the skill's arrival (interval plus flight).
+constexpr std::array<MissileLevel, 6> kMissile = {{{2.1f, 4, 1, 5.5f, 1.0f},
+                                                   {2.0f, 5, 1, 6.0f, 1.2f},
+                                                   {1.9f, 6, 2, 6.5f, 1.3f},
+                                                   {1.8f, 7, 2, 7.0f, 1.5f},
+                                                   {1.7f, 8, 3, 7.5f, 1.7f},
+                                                   {1.5f, 11, 4, 8.5f, 2.0f}}};
+constexpr float kMissileFlight = 0.8f;  // seconds before it bursts
 
 struct WheelLevel {
   int blades;
@@ -78,12 +80,15 @@ struct WheelLevel {
   int damage;
   float cycle, uptime;  // a new set of blades every `cycle` s (one second less per cooldown level)
 };
-constexpr std::array<WheelLevel, 6> kWheel = {{{2, 1.6f, 200, 2, 4.0f, 3.0f},
-                                              {3, 1.7f, 220, 3, 4.0f, 3.0f},
-                                              {3, 1.9f, 240, 3, 3.8f, 3.2f},
-                                              {4, 2.0f, 260, 4, 3.6f, 3.3f},
-                                              {5, 2.2f, 280, 5, 3.4f, 3.4f},
-                                              {6, 2.5f, 320, 7, 3.0f, 3.0f}}};
+// A monster pressed against the hero stands 0.77 from its middle and reaches 1.2: the blades' inner edge
+// (radius less kWheelReach) stays inside that at every level, so the wheel cuts what hugs the hero.
+constexpr std::array<WheelLevel, 6> kWheel = {{{2, 1.3f, 200, 2, 4.0f, 3.0f},
+                                              {3, 1.35f, 220, 3, 4.0f, 3.0f},
+                                              {3, 1.4f, 240, 3, 3.8f, 3.2f},
+                                              {4, 1.45f, 260, 4, 3.6f, 3.3f},
+                                              {5, 1.5f, 280, 5, 3.4f, 3.4f},
+                                              {6, 1.55f, 320, 7, 3.0f, 3.0f}}};
+constexpr float kWheelReach = 0.42f;  // a blade's touch radius
 
 struct HaloLevel {
   float interval;
@@ -289,6 +294,19 @@ void buildMissileSalvo(eng::World& w, eng::Entity& root, const MissileLevel& t) 
     auto& sr = m.add<eng::ParticleRenderer>();
     sr.sprite = w.assets().sprite(keys::smoke);
     sr.sortingOrder = layers::kProjectiles;
+    // The hot exhaust burns what the missile flies through: it bursts at a fixed range, and a monster
+    // nearer than that would otherwise see it pass harmlessly.
+    auto& flare = m.addChild("flare");
+    auto& fp = hurtingParticles(w, flare, keys::spark, std::max(1, t.damage / 2), 0.3f, 1.0f);
+    fp.main.startLifetime = 0.15f;
+    fp.main.startSpeed = 0.0f;
+    fp.main.startSize = 0.3f;
+    fp.main.simulationSpace = eng::SimulationSpace::World;
+    fp.emission.rateOverTime = 40;
+    fp.shape.type = eng::ShapeType::Circle;
+    fp.shape.radius = 0.05f;
+    fp.colorOverLifetime.enabled = true;
+    fp.colorOverLifetime.color = eng::Gradient::fadeOut(Color::hex(0xFFC070));
     // The burst at the end of its flight: the blast hurts.
     auto& blast = m.addChild("blast");
     auto& ps = hurtingParticles(w, blast, keys::explosion, t.damage, 0.3f, 0.0f);
@@ -311,7 +329,7 @@ void buildMissile(eng::World& w, eng::Entity& root, int level) {
 void buildWheel(eng::World& w, eng::Entity& root, int level) {
   const auto& t = kWheel[level - 1];
   root.setTag("skill");
-  auto& ps = hurtingParticles(w, root, keys::wheel, t.damage, 0.35f, 0.0f);
+  auto& ps = hurtingParticles(w, root, keys::wheel, t.damage, kWheelReach, 0.0f);
   ps.main.duration = t.cycle;
   ps.main.looping = true;
   ps.main.startLifetime = t.uptime;
@@ -362,6 +380,11 @@ void buildBeam(eng::World& w, eng::Entity& root, int damage, int num, int start)
   auto& ps = hurtingParticles(w, strike, keys::spark, damage, 0.35f, 0.0f);
   // The beam is stretched only once its start has run: wait a frame or two before the sparks fly.
   burstOnce(ps, {0.03f, 0.22f, {1.0f, 3.0f}, {0.3f, 0.55f}, 14, Color::hex(0xDDF4FF)});
+  // The beam looks along its length, so its own x and y stand out of the play plane: the sparks fly in the
+  // plane of its length and its up axis, which always lies flat. The length stretches the circle, so it is
+  // kept small.
+  ps.shape.axis = eng::EmitAxis::Forward;
+  ps.shape.radius = 0.04f;
   root.add<game::Destort>().T = 0.3f;
 }
 

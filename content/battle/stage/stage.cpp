@@ -28,6 +28,7 @@
 #include "game/battle/hero/YaoGan.h"
 #include "game/battle/spawning/guai_arr.h"
 #include "game/battle/stage/map.h"
+#include "game/battle/stage/tishi.h"
 #include "game/battle/paths.h"
 #include "game/battle/hero/play.h"
 #include "game/battle/hazards/line1.h"
@@ -89,6 +90,12 @@ StageLook lookOf(Ground g) {
 
 void buildArena(eng::World& w, const StageLook& look, const tuning::Arena& a) {
   auto& arena = w.create("arena");
+  // Unlit ground past the walls: the wide view shows a little beyond the side and bottom walls.
+  auto& outside = arena.addChild("outside");
+  const float m = tuning::camera.outsideMargin;
+  auto& o = sprite(w, outside, look.floor, layers::kFloor - 1, Vec2(2 * (a.halfWidth + m), 2 * (a.halfHeight + m)));
+  o.tile = Vec2(2.0f);
+  o.color = eng::Color{0.32f, 0.32f, 0.38f, 1};
   auto& floor = arena.addChild("floor");
   auto& f = sprite(w, floor, look.floor, layers::kFloor, Vec2(2 * a.halfWidth, 2 * a.halfHeight));
   f.tile = Vec2(2.0f);
@@ -192,21 +199,25 @@ eng::ControllerPtr hitFlashController() {
   return c;
 }
 
+// The follow moves "Main Camera"; the lens that draws (and grades the picture) rides on it a little higher,
+// so the hero keeps clear of the HUD at the top of the screen.
 void buildCamera(eng::World& w, const StageLook& look, bool narrow) {
   auto& cam = w.create("Main Camera");
   cam.transform().setPosition(Vec3(0, 0, -10));
-  cam.add<eng::Camera>().orthographicSize = tuning::camera.orthographicSize;
-  auto& grade = cam.add<game::P2_7_3>().Mat;
-  grade.setKind(eng::ShaderKind::ScreenEffect);
-  grade.setFloat(eng::screen_effect::kVignette, look.grade.vignette);
-  grade.setColor(eng::screen_effect::kTint, look.grade.tint);
-  grade.setColor(eng::screen_effect::kLift, look.grade.lift);
   if (narrow)
     cam.add<game::Cameras1>();
   else
     cam.add<game::Cameras>();
+  auto& lens = cam.addChild("lens");
+  lens.transform().setLocalPosition(Vec3(0, tuning::camera.lensRise, 0));
+  lens.add<eng::Camera>().orthographicSize = tuning::camera.orthographicSize;
+  auto& grade = lens.add<game::P2_7_3>().Mat;
+  grade.setKind(eng::ShaderKind::ScreenEffect);
+  grade.setFloat(eng::screen_effect::kVignette, look.grade.vignette);
+  grade.setColor(eng::screen_effect::kTint, look.grade.tint);
+  grade.setColor(eng::screen_effect::kLift, look.grade.lift);
   // The red edges that flash when the hero is touched, fixed to the view.
-  auto& flash = cam.addChild(game::names::kHitFlash);
+  auto& flash = lens.addChild(game::names::kHitFlash);
   flash.transform().setLocalPosition(Vec3(0, 0, 10));
   const float h = 2 * tuning::camera.orthographicSize;
   auto& r = sprite(w, flash, keys::hurt, layers::kOverlay, Vec2(h * 9 / 16, h));
@@ -260,6 +271,15 @@ eng::Entity& buildCanvas(eng::World& w, game::MyData* md) {
   stick.a = knob;
   stick.c = base;
   area.add<game::joystick_setting>().zb = w.assets().load<game::zb>(game::records::kProfile);
+
+  // Above the joystick's resting place, until the first drag on a fresh profile.
+  auto& hint = uiChild(canvas, "move_hint");
+  hint.get<ui::Element>()->anchor(Vec2(0.5f, 0.0f), Vec2(0, 560), Vec2(960, 110));
+  auto& hintText = hint.add<ui::Text>();
+  hintText.text = game::tishi::kText;
+  hintText.fontSize = 68;
+  hintText.outline = 4;
+  hint.add<game::tishi>().stick = area;
   return canvas;
 }
 

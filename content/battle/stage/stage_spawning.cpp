@@ -77,9 +77,12 @@ void registerStageTemplates(eng::World& world, const StageRow& row) {
 void addStageSpawners(eng::World& w, const StageRow& row, eng::Entity& clock) {
   const auto& mix = tuning::spawners;
   const float intervals[] = {mix.slime, mix.bat, mix.skeleton, mix.caster};
-  for (int i = 0; i < 4; ++i)
-    addSpawner(w, std::string("spawner_") + kBaseMonsters[i], stageTemplate(row.number, kBaseMonsters[i]),
-               intervals[i] * row.pace, clock);
+  const float delays[] = {mix.slimeDelay, mix.batDelay, mix.skeletonDelay, mix.casterDelay};
+  for (int i = 0; i < 4; ++i) {
+    eng::Entity& e = addSpawner(w, std::string("spawner_") + kBaseMonsters[i], stageTemplate(row.number, kBaseMonsters[i]),
+                                intervals[i] * row.pace, clock);
+    e.get<game::inst>()->time = -delays[i];  // the first comes this many seconds after the first interval
+  }
   // A hazard's spawner waits, switched off, until its minute of the clock (in game time, so a pause
   // holds it too). A hazard that is not a monster keeps its own template.
   auto& tp = w.assets().templates();

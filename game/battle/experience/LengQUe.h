@@ -9,7 +9,7 @@ struct MyData;
 // Shortens its entity's particle cycle by one second per cooldown level, once at start.
 struct LengQUe : eng::ComponentOf<LengQUe> {
   MyData* md = nullptr;
-  static constexpr float kShortestCycle = 0.25f;
+  static constexpr float kShortestCycle = 0.5f;
   void start() override;
 };
 

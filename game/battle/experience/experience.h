@@ -6,5 +6,6 @@
 #include "game/battle/experience/UI_jingyan.h"
 #include "game/battle/experience/card_words.h"
 #include "game/battle/experience/ifskill.h"
+#include "game/battle/experience/ifskill_card.h"
 #include "game/battle/experience/skill_images.h"
 #include "game/battle/experience/stader_skill.h"

@@ -13,14 +13,24 @@ namespace game {
 void ifskill::update() {
   // Unscaled: the counter runs while the game is paused.
   time += world().time().fixedUnscaledDeltaTime();
+  shown += world().time().unscaledDeltaTime;
   if (time > kAutoPickAfter) {
     aaaaaaaaa();
     time = 0;
   }
 }
 
+bool ifskill::readable() const { return entity().activeInHierarchy() && shown >= kReadTime; }
+
+void ifskill::tapped(int card) {
+  if (card == 0) aaaaaaaaa();
+  if (card == 1) aaaaaaaaa1();
+  if (card == 2) aaaaaaaaa2();
+}
+
 void ifskill::pick(const eng::Ref<eng::Entity>& card) {
   time = 0;
+  shown = 0;
   world().time().timeScale = 1;
   entity().setActive(false);
   sounds::play(world(), sounds::kCard);

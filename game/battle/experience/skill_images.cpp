@@ -9,7 +9,7 @@ namespace game {
 
 void skill_images::update() {
   int entry = entryOfCardWord(getShownText(a.get()));
-  if (entry >= 0 && entry < 7) setShownSprite(&entity(), ap[entry]);
+  if (entry >= 0 && entry < int(ap.size()) && ap[entry]) setShownSprite(&entity(), ap[entry]);
 }
 
 }  // namespace game

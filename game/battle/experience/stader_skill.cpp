@@ -13,7 +13,8 @@ namespace game {
 void stader_skill::update() {
   auto* md = world().assets().load<MyData>(records::kRunState);
   int entry = entryOfCardWord(getShownText(a.get()));
-  if (!md || entry < 0 || entry > 9 || entry >= int(md->cccc.size())) return;
+  // Every card word, knockback and cooldown included: unmatched, their stars kept the last card's colours.
+  if (!md || entry < 0 || entry >= int(md->cccc.size())) return;
   int lv = md->cccc[entry].lv;
   if (lv < 0) return;
   const eng::Color lit{1, 1, 1, 1}, unlit{0, 0, 0, 1};

@@ -18,7 +18,7 @@ void ShanDian::start() {
 }
 
 void ShanDian::update() {
-  daley = ac - 0.2f * float(cooldownLevel(md));
+  daley = std::max(ac - 0.2f * float(cooldownLevel(md)), kIntervalFloor);
   world().findWithTag(names::kMonsterTag, monsters_);
   int count = int(monsters_.size());
   time += world().time().deltaTime;

@@ -14,7 +14,7 @@ using namespace skill;
 
 void du::start() {
   md = runState(world());
-  ins += -0.15f * float(cooldownLevel(md));
+  ins = std::max(ins - 0.15f * float(cooldownLevel(md)), kIntervalFloor);
   if (a) world().instantiate(a, transform().position() + eng::Vec3(-1.5f, 1.5f, 0), transform().rotation());
 }
 

@@ -15,7 +15,7 @@ using namespace skill;
 void ffire_skill::update() {
   int k = world().random().range(-1, 1);  // -1 or 0, drawn anew every frame
   time = flooredInterval();
-  countAndFire(*this, time + float(k));
+  countAndFire(*this, std::max(time + float(k), kIntervalFloor));
 }
 
 }  // namespace game

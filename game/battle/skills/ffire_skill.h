@@ -4,7 +4,8 @@
 
 namespace game {
 
-// Irregular emitter: as jig, but each frame's threshold is one second shorter half of the time.
+// Irregular emitter: as jig, but each frame's threshold is one second shorter half of the time (never
+// below the shared floor of half a second).
 struct ffire_skill : eng::ComponentOf<ffire_skill>, PeriodicEmitter {
   void start() override { begin(world()); }
   void update() override;

@@ -16,7 +16,10 @@ int cooldownLevel(const MyData* md);
 
 namespace skill {
 
-inline constexpr float kIntervalFloor = 0.5f;  // no emitter fires faster than this
+// No emitter fires faster than twice a second, whatever the cooldown level: the irregular emitter's early
+// shot, the chain lightning and the poison waves keep this floor too, so the firing rate never follows the
+// frame rate.
+inline constexpr float kIntervalFloor = 0.5f;
 inline constexpr float kBeamLift = 0.4f;       // beams leave from a little above their source
 inline constexpr float kBeamReach = 5.0f;      // a beam longer than this does not strike
 

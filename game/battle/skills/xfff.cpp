@@ -20,8 +20,9 @@ void xfff::start() {
     ss = eng::normalizedOrZero(transform().right());
     return;
   }
+  // Aimed from the dart itself: aimed from the world origin, most darts flew away from their monster.
   eng::Entity* m = reg->s[world().random().range(0, n)].get();
-  ss = m ? eng::normalizedOrZero(m->transform().position()) : eng::Vec3(0.0f);
+  ss = m ? eng::normalizedOrZero(m->transform().position() - transform().position()) : eng::Vec3(0.0f);
 }
 
 void xfff::update() { transform().setPosition(transform().position() + ss * speed * world().time().deltaTime); }

@@ -5,7 +5,7 @@
 
 namespace game {
 
-// Straight mover: flies along the direction from the world origin toward a random monster.
+// Straight mover: flies from where it was made toward a random monster, in a straight line.
 struct xfff : eng::ComponentOf<xfff> {
   eng::Vec3 ss{0.0f};
   float speed = 1;

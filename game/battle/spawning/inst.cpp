@@ -42,15 +42,21 @@ void inst::update() {
   int offset = rng.range(-8, 8);
   int height = rng.range(9, -10);  // reversed bounds: -9 to 9
 
+  // The registry's list was taken before this frame's spawns; monsters that another spawner made earlier in
+  // this frame are live already and count too, so the cap holds across every spawner.
   eng::Entity* registry = world().find(names::kRegistry);
   auto* arr = registry ? registry->get<game::guai_arr>() : nullptr;
-  guai_arr = arr ? static_cast<std::int32_t>(arr->s.size()) : 0;
+  guai_arr = 0;
+  if (arr) {
+    world().findWithTag(names::kMonsterTag, alive_);
+    guai_arr = static_cast<std::int32_t>(std::max(arr->s.size(), alive_.size()));
+  }
   if (guai_arr >= kCap || !(time > times)) return;
 
   float x = 0, y = 0;
   switch (side) {
     case 0: x = std::clamp(heroX + offset, -18.0f, 18.0f); y = 9; break;
-    case 1: x = std::clamp(heroX + offset, -18.0f, 18.0f); y = -10; break;
+    case 1: x = std::clamp(heroX + offset, -18.0f, 18.0f); y = kBottomRow; break;
     case 2: x = std::min(heroX + 8, 18.0f); y = float(height); break;
     default: x = std::max(heroX - 8, -18.0f); y = float(height); break;
   }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
@@ -17,9 +18,15 @@ struct inst : eng::ComponentOf<inst> {
   std::int32_t guai_arr = 0;
 
   static constexpr int kCap = 150;
+  // The bottom row, one unit inside the wall like the top row at 9: on the wall line itself the edge pushed
+  // some monsters out of the arena.
+  static constexpr float kBottomRow = -9;
 
   void start() override;
   void update() override;
+
+ private:
+  std::vector<eng::Entity*> alive_;  // reused every frame
 };
 
 // Periodic emitter: a copy of g at its own place every `times` seconds.

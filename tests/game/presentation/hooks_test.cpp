@@ -89,7 +89,7 @@ TEST_F(HooksTest, TheStageCameraGradesThePicture) {
   world.setRenderEnabled(true);
   frames(2);
   EXPECT_EQ(render.screenEffects, 2);
-  auto* grade = world.find("Main Camera")->get<game::P2_7_3>();
+  auto* grade = world.find("Main Camera")->child("lens")->get<game::P2_7_3>();  // on the camera that draws
   ASSERT_TRUE(grade);
   EXPECT_GT(grade->Mat.getFloat(eng::screen_effect::kVignette), 0.0f);
   // The lowest graphics quality drops the pass.

@@ -184,20 +184,21 @@ TEST_F(SkillTest, LinkBeamJoinsTheNearestToTheNext) {
   EXPECT_NEAR(beam.transform().localScale().z, 2.0f, 1e-4f);
 }
 
-TEST_F(SkillTest, StraightMoverFliesFromTheWorldOrigin) {
+TEST_F(SkillTest, StraightMoverFliesFromItselfTowardAMonster) {
   battle(Vec3(5, 5, 0));
-  monster(Vec3(0, 4, 0));
+  monster(Vec3(5, 9, 0));
   frames(1);
   auto& dart = world.create("dart");
   dart.transform().setPosition(Vec3(5, 5, 0));
   auto& x = dart.add<game::xfff>();
   x.speed = 2;
   frames(30);
-  EXPECT_EQ(x.ss, Vec3(0, 1, 0));  // toward the monster from (0, 0), not from the dart
+  EXPECT_NEAR(x.ss.x, 0.0f, 1e-6f);  // from the dart, not from (0, 0): straight up
+  EXPECT_NEAR(x.ss.y, 1.0f, 1e-6f);
   EXPECT_NEAR(dart.transform().position().y, 6.0f, 1e-3f);
-  // A monster on the origin gives no direction.
+  // A monster right where the dart is made gives no direction.
   battle(Vec3(5, 5, 0));
-  monster(Vec3(0, 0, 0));
+  monster(Vec3(2, 2, 0));
   frames(1);
   auto& still = world.create("dart");
   still.transform().setPosition(Vec3(2, 2, 0));

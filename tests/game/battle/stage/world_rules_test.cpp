@@ -190,13 +190,13 @@ TEST_F(SpawnerTest, SidesAreClampedToTheArena) {
     frames(1);
     for (eng::Entity* m : world.findWithTag(game::names::kMonsterTag)) {
       Vec3 p = m->transform().position();
-      if (p.y == 9 || p.y == -10) {
+      if (p.y == 9 || p.y == game::inst::kBottomRow) {
         EXPECT_GE(p.x, 7);
         EXPECT_LE(p.x, 18);
         sides.insert(p.y == 9 ? 0 : 1);
       } else {
         EXPECT_TRUE(p.x == 18 || p.x == 7) << p.x;
-        EXPECT_GE(p.y, -10);
+        EXPECT_GE(p.y, -9);
         EXPECT_LE(p.y, 9);
         sides.insert(p.x == 18 ? 2 : 3);
       }
