@@ -268,6 +268,8 @@ void buildStage(eng::World& w, const StageRow& row) {
     walls.halfHeight = tuning::corridor.halfHeight - tuning::hero.colliderRadius;
   }
   w.create("save").add<game::save>().a = w.assets().load<game::zb>(game::records::kProfile);
+  // Last, so its start copies the level table into the profile only after the hero has read the saved
+  // level (run_start.h).
   buildRunEnd(w, row.number);
 }
 
