@@ -215,10 +215,9 @@ int main(int argc, char** argv) {
       o.seed.value_or(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   world.random().setSeed(seed);
 
-  world.service<eng::RenderService>();  // created first, so its render phase runs before any later service's
+  world.service<eng::RenderService>();
   world.service<game::RunStats>();
   if (o.debug) world.service<game::DebugConsole>();
-  if (o.autoplay || o.script) eng::ui::ui(world);  // the UI takes the bot's and the script's events
   if (o.autoplay) world.service<game::AutoplayBot>();
   if (o.script) {
     auto& player = world.service<game::ScriptPlayer>();

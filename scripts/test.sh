@@ -5,9 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 
-dir=build type=RelWithDebInfo flags=()
+# Our own code builds warning-free: a warning fails the build.
+dir=build type=RelWithDebInfo flags=(-DHUOYAN_WERROR=ON)
 if [[ "${1:-}" == "--sanitize" ]]; then
-  dir=build-asan type=Debug flags=(-DHUOYAN_SANITIZE=ON)
+  dir=build-asan type=Debug flags=(-DHUOYAN_WERROR=ON -DHUOYAN_SANITIZE=ON)
 fi
 jobs=$(nproc)
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE="$type" "${flags[@]}" >/dev/null

@@ -62,6 +62,7 @@ class AnimatedComponent : public Component {
 // the scaled dt (or the unscaled one for those that ask).
 class AnimationService final : public Service {
  public:
+  static constexpr ServiceOrder order = ServiceOrder::animation;
   explicit AnimationService(World&) {}
   void animation(World& world, float dt) override;
 

@@ -47,6 +47,7 @@ std::unique_ptr<AudioBackend> silentBackend();
 
 class AudioSystem final : public Service {
  public:
+  static constexpr ServiceOrder order = ServiceOrder::audio;
   // At most this many sounds at once.
   static constexpr int kMaxVoices = 12;
   // At most this many voices play one one-shot clip at once: a further start of it while they all play is

@@ -156,6 +156,7 @@ std::unique_ptr<GuiBackend> makeImGuiBackend(World& world);
 // a GUI window does not reach the elements under it.
 class GuiSystem final : public Service, public ui::InputOverlay {
  public:
+  static constexpr ServiceOrder order = ServiceOrder::keepsState;
   explicit GuiSystem(World& world);
 
   // Tests hand in a NullGui; without one, Dear ImGui is made on the first pass.

@@ -22,6 +22,7 @@ class ParticleSystem;
 //     or marked for destruction by then is not reported
 class ParticleWorld final : public Service {
  public:
+  static constexpr ServiceOrder order = ServiceOrder::particles;
   explicit ParticleWorld(World& world);
   static ParticleWorld& of(World& world);
 

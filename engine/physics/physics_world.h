@@ -29,6 +29,7 @@ class ConstantForce2D;
 // One report per pair of colliders, however many of their pieces touch.
 class PhysicsWorld final : public Service {
  public:
+  static constexpr ServiceOrder order = ServiceOrder::physics;
   explicit PhysicsWorld(World& world);
   ~PhysicsWorld() override;
   PhysicsWorld(const PhysicsWorld&) = delete;

@@ -34,6 +34,7 @@ class AdProvider {
 
 class Ads final : public Service {
  public:
+  static constexpr ServiceOrder order = ServiceOrder::ads;
   using Listener = std::function<void(const AdReport&)>;
 
   explicit Ads(World&) {}

@@ -12,6 +12,7 @@ inline constexpr const char* kEngineVersion = "0.4";
 
 class AppInfo final : public Service {
  public:
+  static constexpr ServiceOrder order = ServiceOrder::keepsState;
   explicit AppInfo(World&) {}
   std::string productName = "huoyan";
   std::string version = "0.4.0";

@@ -12,6 +12,7 @@ namespace eng::platform {
 
 class Quality final : public Service {
  public:
+  static constexpr ServiceOrder order = ServiceOrder::keepsState;
   struct Level {
     std::string_view name;
     bool postEffects;

@@ -16,6 +16,7 @@ namespace eng {
 // With no backend (headless) the phase does nothing at all.
 class RenderService final : public Service {
  public:
+  static constexpr ServiceOrder order = ServiceOrder::render;
   // Overlay orders of the engine's own layers; anything else may slot in between.
   static constexpr int kCanvasOrder = 100;
   static constexpr int kGuiOrder = 200;

@@ -43,6 +43,36 @@ World::~World() {
   services_.clear();
 }
 
+// ---------------------------------------------------------------- services
+
+void World::addService(std::unique_ptr<Service> s, std::type_index type, ServiceOrder order) {
+  ServiceRow row{order, s.get()};
+  serviceIndex_[type] = services_.size();
+  services_.push_back(std::move(s));
+  joining_.push_back(row);
+  // While a phase walks the list, the list stays as it is; the newcomer joins when the phase is done.
+  if (callingServices_ == 0) joinNewServices();
+}
+
+void World::joinNewServices() {
+  for (const ServiceRow& row : joining_) {
+    auto at = std::upper_bound(serviceOrder_.begin(), serviceOrder_.end(), row,
+                               [](const ServiceRow& a, const ServiceRow& b) { return a.order < b.order; });
+    assert((row.order == ServiceOrder::keepsState || at == serviceOrder_.begin() ||
+            std::prev(at)->order != row.order) &&
+           "two services name the same row of ServiceOrder");
+    serviceOrder_.insert(at, row);
+  }
+  joining_.clear();
+}
+
+template <class Hook>
+void World::eachService(Hook&& hook) {
+  ++callingServices_;
+  for (const ServiceRow& row : serviceOrder_) hook(*row.service);
+  if (--callingServices_ == 0 && !joining_.empty()) joinNewServices();
+}
+
 // ---------------------------------------------------------------- the frame
 
 void World::step(float unscaledDt) {
@@ -54,23 +84,22 @@ void World::step(float unscaledDt) {
   ++time_.frameCount;
   log_.pump();
 
-  for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->input(*this);   // 1
+  eachService([this](Service& s) { s.input(*this); });                                 // 1
   runStarts();                                                                        // 2
   runPhysics(time_.deltaTime);                                                        // 3
   for (std::size_t i = 0, n = components_.size(); i < n; ++i) {                      // 4
     Component* c = components_[i];
     if (c && c->started_ && c->isActiveAndEnabled()) c->update();
   }
-  for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->particles(*this, time_.deltaTime);  // 5
-  for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->animation(*this, time_.deltaTime);  // 6
+  eachService([this](Service& s) { s.particles(*this, time_.deltaTime); });           // 5
+  eachService([this](Service& s) { s.animation(*this, time_.deltaTime); });           // 6
   for (std::size_t i = 0, n = components_.size(); i < n; ++i) {                      // 7
     Component* c = components_[i];
     if (c && c->started_ && c->isActiveAndEnabled()) c->lateUpdate();
   }
-  if (renderEnabled_)                                                                  // 8
-    for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->render(*this);
+  if (renderEnabled_) eachService([this](Service& s) { s.render(*this); });            // 8
   flushDestroyed();                                                                    // 9
-  for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->endFrame(*this);
+  eachService([this](Service& s) { s.endFrame(*this); });
   inFrame_ = false;
   applyPendingScene();
 }
@@ -99,7 +128,7 @@ void World::runPhysics(float dt) {
   while (physicsAccumulator_ >= Time::fixedDeltaTime && steps < kMaxPhysicsStepsPerFrame) {
     physicsAccumulator_ -= Time::fixedDeltaTime;
     ++steps;
-    for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->fixedStep(*this, Time::fixedDeltaTime);
+    eachService([this](Service& s) { s.fixedStep(*this, Time::fixedDeltaTime); });
   }
   if (steps == kMaxPhysicsStepsPerFrame) physicsAccumulator_ = 0.0f;
 }
@@ -462,7 +491,7 @@ void World::applyPendingScene() {
   std::string name = std::move(pendingScene_);
   pendingScene_.clear();
   unloadScene();
-  for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->sceneUnloaded(*this);
+  eachService([this](Service& s) { s.sceneUnloaded(*this); });
   sceneName_ = name;
   log_.info("scene: " + name);
   // The builder runs with no frame in progress; the new scene's starts all run at the next frame's start phase.

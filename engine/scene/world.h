@@ -23,6 +23,8 @@ class SceneRegistry;
 // The scene and its services. step() runs one frame in this order:
 //   1 input   2 start steps   3 physics (fixed 0.02 s of scaled time)   4 update   5 particles
 //   6 animation   7 lateUpdate   8 render (skipped headless)   9 destruction, then a pending scene load.
+// Within a phase, components go in the order they were created and services in the order of the table
+// ServiceOrder (service.h).
 class World final : public EntityOwner {
  public:
   World();
@@ -88,13 +90,17 @@ class World final : public EntityOwner {
   void requestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
 
+  // The world's one service of kind S, made on first use. It takes its row of ServiceOrder (service.h) at once
+  // outside a phase; one made while a phase calls the services joins them from the next phase on.
   template <class S>
   S& service() {
+    static_assert(requires { S::order; }, "a service names its row: static constexpr ServiceOrder order");
     auto it = serviceIndex_.find(typeid(S));
     if (it != serviceIndex_.end()) return static_cast<S&>(*services_[it->second]);
-    services_.push_back(std::make_unique<S>(*this));
-    serviceIndex_[typeid(S)] = services_.size() - 1;
-    return static_cast<S&>(*services_.back());
+    auto made = std::make_unique<S>(*this);
+    S& s = *made;
+    addService(std::move(made), typeid(S), S::order);
+    return s;
   }
   template <class S>
   S* findService() const {
@@ -139,6 +145,11 @@ class World final : public EntityOwner {
   void addEntity(std::unique_ptr<Entity> owned);
   std::unique_ptr<Entity> takeEntity(Entity& e);
   void refreshEnabled(Entity& e);
+  void addService(std::unique_ptr<Service> s, std::type_index type, ServiceOrder order);
+  // Calls hook(service) for every service in the order of ServiceOrder.
+  template <class Hook>
+  void eachService(Hook&& hook);
+  void joinNewServices();
 
   Time time_;
   Random random_;
@@ -175,8 +186,15 @@ class World final : public EntityOwner {
   std::string sceneName_;
   std::string pendingScene_;
 
-  std::vector<std::unique_ptr<Service>> services_;
+  struct ServiceRow {
+    ServiceOrder order;
+    Service* service;
+  };
+  std::vector<std::unique_ptr<Service>> services_;  // owned, in the order they were made
   std::unordered_map<std::type_index, std::size_t> serviceIndex_;
+  std::vector<ServiceRow> serviceOrder_;  // the order the phases call them in
+  std::vector<ServiceRow> joining_;       // made while a phase was calling the services
+  int callingServices_ = 0;
 };
 
 }  // namespace eng

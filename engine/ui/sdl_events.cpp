@@ -94,6 +94,7 @@ void pointerEvents(const SDL_Event& ev, const CanvasViewport& v, SdlPointerState
 
 // Keeps the pointer state of the world's SDL input between events.
 struct SdlInput final : Service {
+  static constexpr ServiceOrder order = ServiceOrder::keepsState;
   explicit SdlInput(World&) {}
   SdlPointerState state;
 };

@@ -41,6 +41,7 @@ class InputOverlay {
 
 class UiSystem final : public Service {
  public:
+  static constexpr ServiceOrder order = ServiceOrder::ui;
   explicit UiSystem(World& world);
 
   // --- input: events wait until the next frame's input phase, then run in the order posted. Moves that

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/data/item_stats.h"
 #include "game/data/refs.h"
 
 namespace game {
@@ -12,14 +13,8 @@ struct FWk1 {
   enum class 品质 : std::int32_t { 蓝 = 0, 紫 = 1, 橙 = 2, 红 = 3 };
 
   // A rune. Unlike the equipment item it has no slot, and gobj comes straight after tex.
-  struct zzb {
+  struct zzb : item_stats {
     std::string name;
-    std::int32_t 攻击 = 0;
-    std::int32_t 吸血 = 0;
-    std::int32_t 移动 = 0;
-    std::int32_t 击退 = 0;
-    std::int32_t 冷却 = 0;
-    std::int32_t 护甲 = 0;
     SpriteRef tex = nullptr;
     LookRef gobj;
     std::string 词条;
@@ -32,12 +27,7 @@ struct FWk1 {
     template <class Self, class V>
     static void fields(Self& r, V&& v) {
       v("name", r.name);
-      v("攻击", r.攻击);
-      v("吸血", r.吸血);
-      v("移动", r.移动);
-      v("击退", r.击退);
-      v("冷却", r.冷却);
-      v("护甲", r.护甲);
+      statFields(r, v);
       v("tex", r.tex);
       v("gobj", r.gobj);
       v("词条", r.词条);

@@ -11,6 +11,7 @@ namespace game {
 
 class SaveLock : public eng::Service {
  public:
+  static constexpr eng::ServiceOrder order = eng::ServiceOrder::keepsState;
   explicit SaveLock(eng::World&) {}
 
   // The temporary files of the save file's writers (inventory.txt.tmp-XXXX, and inventory.txt.tmp of

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/data/FWk1.h"
+#include "game/data/item_stats.h"
 #include "game/data/refs.h"
 
 namespace game {
@@ -15,14 +16,8 @@ struct zb {
   enum class 品质 : std::int32_t { 蓝 = 0, 紫 = 1, 橙 = 2, 红 = 3 };
 
   // An equipment item. In an equipped slot, a present tex is what marks the slot as occupied.
-  struct zzb {
+  struct zzb : item_stats {
     std::string name;
-    std::int32_t 攻击 = 0;
-    std::int32_t 吸血 = 0;
-    std::int32_t 移动 = 0;
-    std::int32_t 击退 = 0;
-    std::int32_t 冷却 = 0;
-    std::int32_t 护甲 = 0;
     SpriteRef tex = nullptr;
     zb::s s = zb::s::衣服;
     LookRef gobj;
@@ -35,12 +30,7 @@ struct zb {
     template <class Self, class V>
     static void fields(Self& r, V&& v) {
       v("name", r.name);
-      v("攻击", r.攻击);
-      v("吸血", r.吸血);
-      v("移动", r.移动);
-      v("击退", r.击退);
-      v("冷却", r.冷却);
-      v("护甲", r.护甲);
+      statFields(r, v);
       v("tex", r.tex);
       v("s", r.s);
       v("gobj", r.gobj);
@@ -126,12 +116,7 @@ struct zb {
     v("手套", r.手套);
     v("鞋子", r.鞋子);
     v("项链", r.项链);
-    v("攻击", r.攻击);
-    v("吸血", r.吸血);
-    v("移动", r.移动);
-    v("击退", r.击退);
-    v("冷却", r.冷却);
-    v("护甲", r.护甲);
+    item_stats::statFields(r, v);  // the totals
     v("FW1", r.FW1);
     v("FW2", r.FW2);
     v("FW3", r.FW3);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/data/item_stats.h"
 #include "game/data/refs.h"
 
 namespace game {
@@ -11,14 +12,8 @@ namespace game {
 struct zzclass {
   enum class s : std::int32_t { 衣服 = 0, 武器 = 1, 裤子 = 2, 手套 = 3, 鞋子 = 4, 项链 = 5 };
 
-  struct zzb {
+  struct zzb : item_stats {
     std::string name;
-    std::int32_t 攻击 = 0;
-    std::int32_t 吸血 = 0;
-    std::int32_t 移动 = 0;
-    std::int32_t 击退 = 0;
-    std::int32_t 冷却 = 0;
-    std::int32_t 护甲 = 0;
     SpriteRef tex = nullptr;
     zzclass::s s = zzclass::s::衣服;
     TemplateRef gobj = nullptr;

@@ -7,6 +7,7 @@
 namespace game {
 
 struct MetaSelection final : eng::Service {
+  static constexpr eng::ServiceOrder order = eng::ServiceOrder::keepsState;
   explicit MetaSelection(eng::World&) {}
   int bagIndex = 0;   // zz.ss
   int slotNumber = 1;  // jbz_zb.inx

@@ -9,6 +9,7 @@ namespace game {
 // keep away from the nearest monsters, drift toward gems, stay off the walls.
 class AutoplayBot final : public eng::Service {
  public:
+  static constexpr eng::ServiceOrder order = eng::ServiceOrder::inputDriver;
   explicit AutoplayBot(eng::World&) {}
   // Canvas pixels (1080 x 1920, y up) where the finger goes down: inside the joystick's touch area.
   eng::Vec2 pressAt{540.0f, 520.0f};

@@ -8,6 +8,7 @@ namespace game {
 
 class DebugConsole final : public eng::Service {
  public:
+  static constexpr eng::ServiceOrder order = eng::ServiceOrder::devTools;
   explicit DebugConsole(eng::World& world);
   void sceneUnloaded(eng::World& world) override;
   // Adds the console to the current scene unless one is there.

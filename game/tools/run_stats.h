@@ -13,6 +13,7 @@ namespace game {
 // game reads it back.
 class RunStats final : public eng::Service {
  public:
+  static constexpr eng::ServiceOrder order = eng::ServiceOrder::frameStats;
   explicit RunStats(eng::World&) {}
   int kills = 0;
   int aliveMax = 0;

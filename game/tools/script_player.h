@@ -25,6 +25,7 @@ namespace game {
 
 class ScriptPlayer final : public eng::Service {
  public:
+  static constexpr eng::ServiceOrder order = eng::ServiceOrder::inputScript;
   explicit ScriptPlayer(eng::World&) {}
 
   struct Command {

@@ -104,6 +104,9 @@ TEST(StageStart, TheProfilesCooldownTotalLastsThroughTheRun) {
   EXPECT_EQ(md->cccc[0].lv, 1);
   for (int i = 1; i < 11; ++i) EXPECT_EQ(md->cccc[i].lv, 0) << i;
   EXPECT_EQ(profile->冷却, 0);  // the fresh profile's runes give no cooldown
+  // Nothing that starts later in the run (the skill objects, the first monsters) takes it away.
+  for (int i = 0; i < 120; ++i) w.step(1.0f / 60);
+  EXPECT_EQ(md->cccc[game::MyData::冷却].lv, 6);
 }
 
 TEST_F(StageTest, TheSameSeedPlaysTheSameRun) {
@@ -121,6 +124,41 @@ TEST_F(StageTest, TheSameSeedPlaysTheSameRun) {
     return w.find(game::names::kHero)->transform().position();
   };
   EXPECT_EQ(run(11), run(11));
+}
+
+// The services act in their table's order: made the other way round, they play the same run. (Were the
+// bot's input to run before the UI's, its touches would land a frame earlier and the run would drift.)
+TEST(StageServices, TheOrderTheyAreMadeInChangesNothing) {
+  struct Outcome {
+    eng::Vec3 hero;
+    int kills, cards;
+  };
+  auto run = [](bool uiFirst) {
+    eng::World w;
+    w.log().setEcho(false);
+    test::TempDir dir;
+    w.setDataDir(dir.str());
+    content::registerAll(w);
+    w.random().setSeed(5);
+    if (uiFirst) {
+      eng::ui::ui(w);
+      w.service<game::AutoplayBot>();
+      w.service<game::RunStats>();
+    } else {
+      w.service<game::RunStats>();
+      w.service<game::AutoplayBot>();
+      eng::ui::ui(w);
+    }
+    w.loadScene("stage1");
+    for (int i = 0; i < 1200; ++i) w.step(1.0f / 60);
+    return Outcome{w.find(game::names::kHero)->transform().position(), w.service<game::RunStats>().kills,
+                   w.service<game::AutoplayBot>().cardsPicked};
+  };
+  const Outcome a = run(true), b = run(false);
+  EXPECT_EQ(a.hero, b.hero);
+  EXPECT_EQ(a.kills, b.kills);
+  EXPECT_EQ(a.cards, b.cards);
+  EXPECT_GT(a.kills, 0);
 }
 
 }  // namespace

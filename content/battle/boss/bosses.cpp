@@ -9,6 +9,7 @@
 #include "content/battle/boss/boss_tuning.h"
 #include "content/battle/hazards/attack_parts.h"
 #include "content/battle/tuning.h"
+#include "content/sprites.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/assets.h"
 #include "engine/physics/collider2d.h"
@@ -45,16 +46,6 @@ namespace t = tuning;
 
 constexpr float kPi = 3.14159265f;
 
-eng::SpriteRenderer& sprite(eng::World& w, eng::Entity& e, const char* key, int order, Vec2 size = Vec2(0.0f),
-                            bool additive = false) {
-  auto& r = e.add<eng::SpriteRenderer>();
-  r.sprite = w.assets().sprite(key);
-  r.sortingOrder = order;
-  r.size = size;
-  if (additive) r.material.setKind(eng::ShaderKind::Additive);
-  return r;
-}
-
 eng::Animator& play(eng::Entity& e, std::shared_ptr<eng::AnimationClip> clip) {
   auto c = std::make_shared<eng::AnimatorController>();
   std::string name = clip->name();
@@ -77,7 +68,7 @@ void buildRing(eng::World& w, eng::Entity& root, int shots, float offset, const 
     hurts(w, shot, 0.2f, a.ringDamage);
     auto& look = shot.addChild("look");
     look.transform().setLocalRotation(flatAlongForward());
-    sprite(w, look, key, layers::kProjectiles, Vec2(0.0f), true).color = tint;
+    additive(sprite(w, look, key, layers::kProjectiles)).color = tint;
   }
   root.add<game::Destort>().T = a.ringLife;
 }
@@ -86,7 +77,7 @@ void buildRing(eng::World& w, eng::Entity& root, int shots, float offset, const 
 void buildChargeAura(eng::World& w, eng::Entity& root) {
   const auto& a = t::bossAttacks;
   auto& glow = root.addChild("glow");
-  sprite(w, glow, keys::shockRing, layers::kEffects, Vec2(2.6f), true).color = Color::hex(0x4FE8FF);
+  additive(sprite(w, glow, keys::shockRing, layers::kEffects, Vec2(2.6f))).color = Color::hex(0x4FE8FF);
   auto spin = std::make_shared<eng::AnimationClip>("spin", true);
   spin->tween("", AnimProperty::RotationZ, 0, 360, 0, 0.5f, eng::Ease::Linear);
   play(glow, spin);
@@ -126,7 +117,7 @@ void buildHomingVolley(eng::World& w, eng::Entity& root) {
     h.speed = a.homingSpeed;
     h.tra = root;
     hurts(w, shot, 0.22f, a.homingDamage);
-    sprite(w, shot, keys::bulletPurple, layers::kProjectiles, Vec2(0.0f), true);
+    additive(sprite(w, shot, keys::bulletPurple, layers::kProjectiles));
   }
   root.add<game::Destort>().T = a.homingLife;
 }
@@ -140,7 +131,7 @@ void buildBoomerang(eng::World& w, eng::Entity& root) {
                             {a.curveLife, -a.curveSpeed, 0, 0}};
   hurts(w, root, 0.3f, a.curveDamage);
   auto& look = root.addChild("look");
-  sprite(w, look, keys::slash, layers::kProjectiles, Vec2(0.9f), true).color = Color::hex(0xFF5AC8);
+  additive(sprite(w, look, keys::slash, layers::kProjectiles, Vec2(0.9f))).color = Color::hex(0xFF5AC8);
   auto spin = std::make_shared<eng::AnimationClip>("spin", true);
   spin->tween("", AnimProperty::RotationZ, 0, -360, 0, 0.4f, eng::Ease::Linear);
   play(look, spin);
@@ -154,7 +145,7 @@ void buildDeath(eng::World& w, eng::Entity& root) {
   for (int i = 0; i < 5; ++i) {
     auto& b = root.addChild("burst" + std::to_string(i));
     b.transform().setLocalPosition(spots[i]);
-    sprite(w, b, keys::explosion, layers::kEffects + 2, Vec2(1.8f), true);
+    additive(sprite(w, b, keys::explosion, layers::kEffects + 2, Vec2(1.8f)));
     auto clip = std::make_shared<eng::AnimationClip>("burst", true);
     float start = 0.15f * float(i);
     clip->tween("", AnimProperty::ScaleX, 0.2f, 1.3f, start, 0.5f, eng::Ease::Out)
@@ -170,7 +161,7 @@ void buildDeath(eng::World& w, eng::Entity& root) {
 
 // A white flash over the whole arena, made where the template stands (the arena's centre).
 void buildEndFlash(eng::World& w, eng::Entity& root) {
-  auto& r = sprite(w, root, keys::glow, layers::kOverlay - 1, Vec2(120.0f), true);
+  auto& r = additive(sprite(w, root, keys::glow, layers::kOverlay - 1, Vec2(120.0f)));
   r.color = Color{1, 1, 0.9f, 0};
   auto clip = std::make_shared<eng::AnimationClip>("flash", false);
   clip->tween("", AnimProperty::ColorA, 0.0f, 0.9f, 0, 0.08f).tween("", AnimProperty::ColorA, 0.9f, 0.0f, 0.08f, 0.8f);
@@ -227,7 +218,7 @@ Parts bossBody(eng::World& w, eng::Entity& root, const t::BossKind& k, Color glo
   auto& body = root.addChild("body");
   sprite(w, body, k.sprite, layers::kMonsters + 1);
   auto& warn = body.addChild("warn");
-  sprite(w, warn, keys::glow, layers::kMonsters + 2, Vec2(3.4f * k.radius), true).color = Color{glow.r, glow.g, glow.b, 0};
+  additive(sprite(w, warn, keys::glow, layers::kMonsters + 2, Vec2(3.4f * k.radius))).color = Color{glow.r, glow.g, glow.b, 0};
   auto& muzzle = body.addChild("muzzle");
   muzzle.transform().setLocalPosition(muzzleAt);
   auto& s = body.add<game::BossSkill>();

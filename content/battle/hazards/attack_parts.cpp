@@ -1,4 +1,5 @@
 #include "content/battle/hazards/attack_parts.h"
+#include "content/sprites.h"
 
 #include <cmath>
 #include <memory>
@@ -25,16 +26,6 @@ using eng::Color;
 using eng::Vec2;
 using eng::Vec3;
 constexpr float kPi = 3.14159265f;
-
-eng::SpriteRenderer& sprite(eng::World& w, eng::Entity& e, const char* key, int order, Vec2 size = Vec2(0.0f),
-                            bool additive = false) {
-  auto& r = e.add<eng::SpriteRenderer>();
-  r.sprite = w.assets().sprite(key);
-  r.sortingOrder = order;
-  r.size = size;
-  if (additive) r.material.setKind(eng::ShaderKind::Additive);
-  return r;
-}
 
 eng::Animator& play(eng::Entity& e, std::shared_ptr<eng::AnimationClip> clip) {
   auto c = std::make_shared<eng::AnimatorController>();
@@ -76,7 +67,7 @@ void buildMarkedBurst(eng::World& w, eng::Entity& root, float warn, float burst,
       .tween("", AnimProperty::ColorA, 0.95f, 0.0f, warn, 0.15f);
   play(marker, fill);
   auto& blast = root.addChild("blast");
-  sprite(w, blast, keys::explosion, layers::kEffects, Vec2(2.3f * radius), true);
+  additive(sprite(w, blast, keys::explosion, layers::kEffects, Vec2(2.3f * radius)));
   hurts(w, blast, radius * 0.9f, damage);
   auto pop = std::make_shared<eng::AnimationClip>("pop", false);
   pop->tween("", AnimProperty::ScaleX, 0.6f, 1.15f, 0, burst, eng::Ease::Out)

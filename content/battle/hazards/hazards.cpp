@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/art/sprite_keys.h"
+#include "content/sprites.h"
 #include "content/battle/battle_content.h"
 #include "content/battle/hazards/attack_parts.h"
 #include "content/battle/hazards/hazard_content.h"
@@ -41,16 +42,6 @@ using eng::Vec2;
 using eng::Vec3;
 namespace t = tuning;
 constexpr float kPi = 3.14159265f;
-
-eng::SpriteRenderer& sprite(eng::World& w, eng::Entity& e, const char* key, int order, Vec2 size = Vec2(0.0f),
-                            bool additive = false) {
-  auto& r = e.add<eng::SpriteRenderer>();
-  r.sprite = w.assets().sprite(key);
-  r.sortingOrder = order;
-  r.size = size;
-  if (additive) r.material.setKind(eng::ShaderKind::Additive);
-  return r;
-}
 
 eng::Animator& play(eng::Entity& e, std::shared_ptr<eng::AnimationClip> clip) {
   auto c = std::make_shared<eng::AnimatorController>();
@@ -139,7 +130,7 @@ void buildSpitRing(eng::World& w, eng::Entity& root) {
     hurts(w, glob, 0.18f, t::kSpitDamage);
     auto& look = glob.addChild("look");
     look.transform().setLocalRotation(flatAlongForward());
-    sprite(w, look, keys::bulletGreen, layers::kProjectiles, Vec2(0.0f), true);
+    additive(sprite(w, look, keys::bulletGreen, layers::kProjectiles));
   }
   root.add<game::Destort>().T = 3.0f;
 }
@@ -168,7 +159,7 @@ void buildShieldOrbs(eng::World& w, eng::Entity& root) {
     hurts(w, orb, 0.2f, t::kShieldDamage);
     auto& look = orb.addChild("look");
     look.transform().setLocalRotation(flatAlongForward());
-    sprite(w, look, keys::bulletOrb, layers::kProjectiles, Vec2(0.0f), true);
+    additive(sprite(w, look, keys::bulletOrb, layers::kProjectiles));
   }
   root.add<game::Destort>().T = t::kShieldInterval;
 }
@@ -204,7 +195,7 @@ void buildHead(eng::World& w, eng::Entity& root) {
   auto& look = head.addChild("look");
   sprite(w, look, keys::head, layers::kMonsters + 1);
   auto& glow = head.addChild("glow");
-  sprite(w, glow, keys::glow, layers::kMonsters + 2, Vec2(1.4f), true).color = Color::hex(0xFF5A2A, 0);
+  additive(sprite(w, glow, keys::glow, layers::kMonsters + 2, Vec2(1.4f))).color = Color::hex(0xFF5A2A, 0);
   auto flare = std::make_shared<eng::AnimationClip>("flare", true);
   flare->tween("", AnimProperty::ColorA, 0.0f, 0.0f, 0, 2.6f, eng::Ease::Constant)
       .tween("", AnimProperty::ColorA, 0.0f, 0.9f, 2.6f, 0.6f, eng::Ease::In)
@@ -257,7 +248,7 @@ void buildVentSpark(eng::World& w, eng::Entity& root) {
   root.setTag(game::names::kClearedTag);
   hurts(w, root, 0.6f, t::kVentDamage);
   auto& look = root.addChild("look");
-  sprite(w, look, keys::flame, layers::kEffects, Vec2(0.7f), true);
+  additive(sprite(w, look, keys::flame, layers::kEffects, Vec2(0.7f)));
   auto rise = std::make_shared<eng::AnimationClip>("rise", false);
   rise->tween("", AnimProperty::PositionY, 0.0f, 1.2f, 0, 0.3f).tween("", AnimProperty::ColorA, 1.0f, 0.0f, 0, 0.3f)
       .tween("", AnimProperty::RotationZ, 90, 90, 0, 0.3f);

@@ -1,6 +1,7 @@
 // Monster templates and what they leave behind: death puffs, gems, damage numbers, the caster's bolt.
 #include "content/battle/battle_content.h"
 #include "content/battle/tuning.h"
+#include "content/sprites.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/assets.h"
 #include "engine/physics/collider2d.h"
@@ -21,13 +22,6 @@ namespace {
 using eng::AnimProperty;
 using eng::Vec2;
 using eng::Vec3;
-
-eng::SpriteRenderer& sprite(eng::World& w, eng::Entity& e, const char* key, int order) {
-  auto& r = e.add<eng::SpriteRenderer>();
-  r.sprite = w.assets().sprite(key);
-  r.sortingOrder = order;
-  return r;
-}
 
 // A slow squash-and-stretch loop: the crowd never stands frozen.
 eng::ControllerPtr wobble(float period, float amount) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/battle/battle_content.h"
+#include "content/sprites.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/assets.h"
 #include "engine/particles/particle_renderer.h"
@@ -126,16 +127,6 @@ constexpr float kStoneFall = 0.35f;
 
 eng::LayerMask monsters(eng::World& w) { return eng::layerBit(layers::monster(w)); }
 
-eng::SpriteRenderer& sprite(eng::World& w, eng::Entity& e, const char* key, int order, bool additive,
-                            Vec2 size = Vec2(0.0f)) {
-  auto& r = e.add<eng::SpriteRenderer>();
-  r.sprite = w.assets().sprite(key);
-  r.sortingOrder = order;
-  r.size = size;
-  if (additive) r.material.setKind(eng::ShaderKind::Additive);
-  return r;
-}
-
 // A particle system whose particles hurt the monsters they touch, drawn with `key`.
 eng::ParticleSystem& hurtingParticles(eng::World& w, eng::Entity& e, const char* key, int damage, float particleRadius,
                                       float lifetimeLoss) {
@@ -238,7 +229,7 @@ void buildDartVolley(eng::World& w, eng::Entity& root, const DartLevel& t) {
     dart.transform().setLocalPosition(Vec3(0.15f * float(i % 3) - 0.15f, 0.12f * float(i / 3), 0));
     dart.add<game::xfff>().speed = t.speed;
     auto& body = dart.addChild("star");
-    sprite(w, body, keys::dart, layers::kProjectiles + 1, false);
+    sprite(w, body, keys::dart, layers::kProjectiles + 1);
     loop(body, AnimProperty::RotationZ, 0, -720, 0.6f);
     // The spinning star leaves a short trail of sparks: the sparks are what cut.
     auto& ps = hurtingParticles(w, dart, keys::spark, t.damage, 0.28f, 1.0f);
@@ -267,7 +258,7 @@ void buildDarts(eng::World& w, eng::Entity& root, int level) {
     auto& turret = root.addChild("launcher");
     turret.transform().setLocalPosition(Vec3(0, 0.9f, 0));
     turret.add<game::lookat2d>();
-    sprite(w, turret, keys::dart, layers::kProjectiles, false, Vec2(0.35f));
+    sprite(w, turret, keys::dart, layers::kProjectiles, Vec2(0.35f));
   }
 }
 
@@ -279,7 +270,7 @@ void buildMissileSalvo(eng::World& w, eng::Entity& root, const MissileLevel& t) 
     m.transform().setLocalPosition(Vec3(0, 0.35f * float(i) - 0.17f * float(t.missiles - 1), 0));
     m.add<game::jig1>();
     m.add<game::jianqi>().speed = t.speed * (1.0f - 0.06f * float(i));
-    sprite(w, m, keys::missile, layers::kProjectiles + 1, false);
+    sprite(w, m, keys::missile, layers::kProjectiles + 1);
     // Smoke behind it: looks only.
     auto& smoke = m.add<eng::ParticleSystem>();
     smoke.main.startLifetime = 0.4f;
@@ -350,7 +341,7 @@ void buildWheel(eng::World& w, eng::Entity& root, int level) {
   root.add<game::LengQUe>();
   // The ring the blades spin out of flashes once and fades away.
   auto& ring = root.addChild("ring");
-  sprite(w, ring, keys::shockRing, layers::kEffects, true, Vec2(2 * t.radius)).color = Color::hex(0xA8E8FF, 0.7f);
+  additive(sprite(w, ring, keys::shockRing, layers::kEffects, Vec2(2 * t.radius))).color = Color::hex(0xA8E8FF, 0.7f);
   ring.add<game::Destort_f>().T = 0.35f;
 }
 
@@ -398,7 +389,7 @@ void buildHalo(eng::World& w, eng::Entity& root, int level) {
   if (t.beams >= 3) s.c = w.assets().templates().ref(part("halo", level, "beam3"));
   // The crackling ring around the hero that the bolts leap from.
   auto& ring = root.addChild("ring");
-  auto& r = sprite(w, ring, keys::halo, layers::kShadow + 1, true, Vec2(1.4f + 0.08f * float(level)));
+  auto& r = additive(sprite(w, ring, keys::halo, layers::kShadow + 1, Vec2(1.4f + 0.08f * float(level))));
   r.color = Color::hex(0x9FD8FF, 0.55f);
   loop(ring, AnimProperty::RotationZ, 0, 360, 3.0f);
 }
@@ -407,7 +398,7 @@ void buildHalo(eng::World& w, eng::Entity& root, int level) {
 
 void buildPoisonPool(eng::World& w, eng::Entity& root, const PoisonLevel& t) {
   auto& pool = root.addChild("pool");
-  auto& pr = sprite(w, pool, keys::poisonPool, layers::kPickups + 1, false, Vec2(1.6f, 1.1f) * t.size);
+  auto& pr = sprite(w, pool, keys::poisonPool, layers::kPickups + 1, Vec2(1.6f, 1.1f) * t.size);
   pr.color = Color{1, 1, 1, 0.85f};
   auto fade = std::make_shared<eng::AnimationClip>("fade", false);
   fade->tween("", AnimProperty::ScaleX, 0.3f, 1.0f, 0, 0.25f, eng::Ease::Out)
@@ -451,12 +442,12 @@ void buildStoneCluster(eng::World& w, eng::Entity& root, const StoneLevel& t) {
     spot.transform().setLocalPosition(offsets[i]);
     // The shadow grows where the stone will land: the drop is seen coming.
     auto& shadow = spot.addChild("shadow");
-    sprite(w, shadow, keys::shadow, layers::kShadow, false).color = Color{0, 0, 0, 0.5f};
+    sprite(w, shadow, keys::shadow, layers::kShadow).color = Color{0, 0, 0, 0.5f};
     auto grow = std::make_shared<eng::AnimationClip>("grow", false);
     grow->tween("", AnimProperty::ScaleX, 0.3f, 1.1f, 0, kStoneFall).tween("", AnimProperty::ScaleY, 0.3f, 1.1f, 0, kStoneFall);
     once(shadow, grow);
     auto& rock = spot.addChild("rock");
-    sprite(w, rock, keys::stone, layers::kProjectiles + 2, false);
+    sprite(w, rock, keys::stone, layers::kProjectiles + 2);
     auto fall = std::make_shared<eng::AnimationClip>("fall", false);
     fall->tween("", AnimProperty::PositionY, 3.5f, 0.0f, 0, kStoneFall, eng::Ease::In)
         .tween("", AnimProperty::ColorA, 1.0f, 1.0f, 0, kStoneFall + 0.2f)

@@ -6,10 +6,12 @@
 #include "content/tools/test_panel.h"
 #include "content/battle/boss/boss_content.h"
 #include "content/battle/run_end/run_end_content.h"
+#include "content/battle/stage/run_start.h"
 #include "content/battle/stage/stage_spawning.h"
 #include "content/battle/stage/stage_table.h"
 #include "content/battle/tuning.h"
 #include "content/sounds/sounds.h"
+#include "content/sprites.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/scenes.h"
@@ -32,7 +34,6 @@
 #include "game/battle/paths.h"
 #include "game/battle/hero/play.h"
 #include "game/battle/hazards/line1.h"
-#include "game/battle/skills/skilll.h"
 #include "game/data/MyData.h"
 #include "game/data/save.h"
 #include "game/meta/settings/joystick_setting.h"
@@ -48,14 +49,6 @@ using eng::AnimProperty;
 using eng::Vec2;
 using eng::Vec3;
 namespace ui = eng::ui;
-
-eng::SpriteRenderer& sprite(eng::World& w, eng::Entity& e, const char* key, int order, Vec2 size = Vec2(0.0f)) {
-  auto& r = e.add<eng::SpriteRenderer>();
-  r.sprite = w.assets().sprite(key);
-  r.sortingOrder = order;
-  r.size = size;
-  return r;
-}
 
 // ---------------------------------------------------------------- the arena
 
@@ -171,15 +164,6 @@ eng::Entity& buildHero(eng::World& w) {
   return hero;
 }
 
-// The hero's own component comes after the loadout's, so its start step runs second: the loadout resets the
-// upgrade levels and the hero then adds the profile's cooldown total, which lasts through the run.
-void addHeroBehaviour(eng::World& w, eng::Entity& hero) {
-  auto& p = hero.add<game::play>();
-  p.spine = *hero.child("body");
-  p.lm = *hero.child("lifebar");
-  p.md = w.assets().load<game::MyData>(game::records::kRunState);
-}
-
 // ---------------------------------------------------------------- camera and hit flash
 
 eng::ControllerPtr hitFlashController() {
@@ -283,20 +267,6 @@ eng::Entity& buildCanvas(eng::World& w, game::MyData* md) {
   return canvas;
 }
 
-// ---------------------------------------------------------------- the skill loadout
-
-// It rides on the hero, so every skill object starts where the hero stands.
-void buildLoadout(eng::World& w, eng::Entity& hero, game::MyData* md) {
-  auto& e = w.create("skill", &hero);
-  auto& s = e.add<game::skilll>();
-  s.sklll = md;
-  auto& t = w.assets().templates();
-  game::skilll::Row* rows[7] = {&s.huo, &s.DD, &s.FB, &s.轮子, &s.光圈, &s.毒, &s.石};
-  for (int entry = 0; entry < 7; ++entry)
-    for (int level = 1; level <= 6; ++level) (*rows[entry])[level - 1] = t.ref(skillTemplatePath(entry, level));
-  s.N = t.ref(paths::kSkillPlaceholder);
-}
-
 // ---------------------------------------------------------------- the stage
 
 void buildStage(eng::World& w, const StageRow& row) {
@@ -306,8 +276,7 @@ void buildStage(eng::World& w, const StageRow& row) {
   buildArena(w, look, narrow ? tuning::corridor : tuning::arena);
   auto& hero = buildHero(w);
   buildCamera(w, look, narrow);
-  buildLoadout(w, hero, md);
-  addHeroBehaviour(w, hero);
+  addRunStart(w, hero, md);
   auto& canvas = buildCanvas(w, md);
   hero.get<game::play>()->ss = *canvas.child("joystick");
   adButton(w, canvas, "ad_magnet", "自动拾取", game::ggjiangli::kAutoPickup, Vec2(0.0f, 1.0f), Vec2(170, -400),
@@ -328,6 +297,8 @@ void buildStage(eng::World& w, const StageRow& row) {
     walls.halfHeight = tuning::corridor.halfHeight - tuning::hero.colliderRadius;
   }
   w.create("save").add<game::save>().a = w.assets().load<game::zb>(game::records::kProfile);
+  // Last, so its start copies the level table into the profile only after the hero has read the saved
+  // level (run_start.h).
   buildRunEnd(w, row.number);
 }
 

@@ -5,6 +5,7 @@
 #include "content/meta/meta_content.h"
 #include "content/sounds/sounds.h"
 #include "content/meta/ui_kit.h"
+#include "content/sprites.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/scenes.h"
@@ -35,14 +36,6 @@ namespace ui = eng::ui;
 using namespace kit;
 
 constexpr float kFloorHalfWidth = 20, kFloorHalfHeight = 10;
-
-eng::SpriteRenderer& sprite(eng::World& w, eng::Entity& e, const char* key, int order, Vec2 size = Vec2(0.0f)) {
-  auto& r = e.add<eng::SpriteRenderer>();
-  r.sprite = w.assets().sprite(key);
-  r.sortingOrder = order;
-  r.size = size;
-  return r;
-}
 
 eng::ControllerPtr heroController() {
   auto idle = std::make_shared<eng::AnimationClip>("idle", true);

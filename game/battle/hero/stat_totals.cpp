@@ -6,7 +6,7 @@ namespace game {
 namespace {
 
 template <class Record, std::size_t N>
-std::int32_t sum(const zb& p, Record zb::*const (&slots)[N], std::int32_t Record::*field) {
+std::int32_t sum(const zb& p, Record zb::*const (&slots)[N], std::int32_t item_stats::*field) {
   std::int32_t total = 0;
   for (auto slot : slots) total += (p.*slot).*field;
   return total;

@@ -11,6 +11,7 @@ namespace game {
 
 class GiftCodes final : public eng::Service {
  public:
+  static constexpr eng::ServiceOrder order = eng::ServiceOrder::keepsState;
   // The code fields in the order the gift screen compares them; the last is the restore code.
   static constexpr int kCount = 15;
   static constexpr std::array<std::string_view, kCount> kFields{

@@ -10,6 +10,7 @@ namespace game {
 
 class DesktopAds final : public eng::Service, public eng::platform::AdProvider {
  public:
+  static constexpr eng::ServiceOrder order = eng::ServiceOrder::keepsState;
   static constexpr const char* kTemplate = "ui/rewarded_video";
 
   explicit DesktopAds(eng::World& world);

@@ -29,6 +29,7 @@ struct ggjiangli : eng::ComponentOf<ggjiangli> {
 // The game's side of the advert exchange: the pending kind and the request it belongs to.
 class AdRewards final : public eng::Service {
  public:
+  static constexpr eng::ServiceOrder order = eng::ServiceOrder::keepsState;
   explicit AdRewards(eng::World& world);
   int pendingKind() const { return pendingKind_; }
   void request(int kind);

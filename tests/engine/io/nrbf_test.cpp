@@ -22,7 +22,8 @@ std::string slurp(const std::string& path) {
   return s.str();
 }
 
-std::string peer(const std::string& name) { return std::string(HUOYAN_SHARED_DIR) + "/peers/nrbf/" + name; }
+// The reference streams kept with the tests (tests/fixtures/nrbf/README.md says where they come from).
+std::string peer(const std::string& name) { return std::string(HUOYAN_SOURCE_DIR) + "/tests/fixtures/nrbf/" + name; }
 
 // Builds streams piece by piece, for the variations other writers produce.
 struct Stream {

@@ -178,6 +178,7 @@ TEST_F(FrameTest, TimeScaleSurvivesSceneLoads) {
 
 // Counts physics steps: a service on the fixed step.
 struct StepCounter : eng::Service {
+  static constexpr eng::ServiceOrder order = eng::ServiceOrder::physics;
   explicit StepCounter(eng::World&) {}
   int steps = 0;
   void fixedStep(eng::World&, float) override { ++steps; }

@@ -1,0 +1,19 @@
+#pragma once
+// Putting the game's art on an entity, for every builder.
+#include "engine/core/math.h"
+
+namespace eng {
+class Entity;
+struct SpriteRenderer;
+class World;
+}  // namespace eng
+
+namespace content {
+
+// A sprite renderer on `e` that draws the art under `key` at sorting order `order`; a zero size keeps the
+// art's own size.
+eng::SpriteRenderer& sprite(eng::World& w, eng::Entity& e, const char* key, int order, eng::Vec2 size = eng::Vec2(0.0f));
+// Makes a renderer add its light to what lies under it (glows, rings).
+eng::SpriteRenderer& additive(eng::SpriteRenderer& r);
+
+}  // namespace content
