@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "app/keys_and_pad.h"
 #include "app/options.h"
 #include "engine/ui/ui_system.h"
+#include "game/battle/hero/key_steer.h"
 #include "game/tools/autoplay.h"
 #include "game/tools/debug_console.h"
 #include "game/tools/run_stats.h"
@@ -141,14 +143,18 @@ int runWindowed(const app::Options& o, eng::World& world) {
   auto& render = world.service<eng::RenderService>();
   render.setBackend(backend.get());
   world.setRenderEnabled(true);
+  // Pads are optional: without the subsystem the keyboard and the mouse still play.
+  bool pads = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  if (pads) app::openPads();
   auto last = std::chrono::steady_clock::now();
   while (keepRunning(o, world)) {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
       if (ev.type == SDL_QUIT) world.requestQuit();
       // ---- Input: every SDL event is handed to the UI layer here (pointer, touch, keys, text input, and
-      // the window's focus, which it reports to the World).
+      // the window's focus, which it reports to the World); movement keys and pads also steer.
       eng::ui::feedSdlEvent(world, ev);
+      app::feedKeysAndPad(world, ev);
     }
     auto now = std::chrono::steady_clock::now();
     float dt = std::min(std::chrono::duration<float>(now - last).count(), kMaxFrameDt);
@@ -156,6 +162,7 @@ int runWindowed(const app::Options& o, eng::World& world) {
     world.step(dt);  // the render phase draws the frame
     backend->present();
   }
+  if (pads) app::closePads();
   render.setBackend(nullptr);
   backend.reset();
   SDL_DestroyWindow(window);
@@ -216,6 +223,9 @@ int main(int argc, char** argv) {
   world.random().setSeed(seed);
 
   world.service<eng::RenderService>();
+  // Before the UI: its pretended finger is posted after the frame's polled events, so a mouse resting
+  // over the window does not steer while a key is held.
+  world.service<game::KeySteer>();
   world.service<game::RunStats>();
   if (o.debug) world.service<game::DebugConsole>();
   if (o.autoplay) world.service<game::AutoplayBot>();

@@ -12,6 +12,8 @@ class World;
 // so a new one goes below those whose results it reads and above those that read its own.
 enum class ServiceOrder : std::uint8_t {
   // phase 1, input
+  keySteer,     // held keys and a pad's stick steer through a pretended finger on the joystick, posted after
+                // the frame's polled events and before the UI hands them on, so a resting mouse does not steer
   ui,           // hands the pointer and key events queued since the last frame to the canvases and the GUI
   inputDriver,  // a stand-in for the player's finger: it looks at the scene after the UI has acted on its last
                 // events and queues the next ones, as a finger would between two frames

@@ -11,7 +11,7 @@ class Entity;
 
 namespace eng::ui {
 
-enum class Key { None, Escape, Enter, Backspace, Delete, Tab, Left, Right, Up, Down, Home, End };
+enum class Key { None, Escape, Enter, Backspace, Delete, Tab, Left, Right, Up, Down, Home, End, Digit1, Digit2, Digit3 };
 
 // One input event. Positions are canvas pixels (x right, y up, 0..1080 x 0..1920); a pointer outside the
 // canvas area (the letterbox bars) still has a position, it just hits nothing.

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "engine/scene/component.h"
+#include "engine/ui/events.h"
 
 namespace eng::ui {
 
@@ -12,6 +13,8 @@ class Screen final : public ComponentOf<Screen> {
  public:
   std::function<void()> onEscape;
   std::function<void()> onEnter;
+  // Every key the screen hears, Escape and Enter too (after onEscape and onEnter).
+  std::function<void(Key)> onKey;
 
   // Gives this screen the keys now.
   void focus();

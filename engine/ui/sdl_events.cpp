@@ -23,6 +23,12 @@ Key keyOf(SDL_Keycode k) {
     case SDLK_DOWN: return Key::Down;
     case SDLK_HOME: return Key::Home;
     case SDLK_END: return Key::End;
+    case SDLK_1:
+    case SDLK_KP_1: return Key::Digit1;
+    case SDLK_2:
+    case SDLK_KP_2: return Key::Digit2;
+    case SDLK_3:
+    case SDLK_KP_3: return Key::Digit3;
     default: return Key::None;
   }
 }

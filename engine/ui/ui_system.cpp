@@ -432,6 +432,7 @@ void UiSystem::handleKey(Key k) {
   if (!s) return;
   if (k == Key::Escape && s->onEscape) s->onEscape();
   if (k == Key::Enter && s->onEnter) s->onEnter();
+  if (s->onKey) s->onKey(k);
 }
 
 void UiSystem::handleText(const std::string& text) {

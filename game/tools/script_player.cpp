@@ -8,6 +8,7 @@
 #include "engine/ui/element.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/ui_system.h"
+#include "game/battle/hero/key_steer.h"
 
 namespace game {
 namespace {
@@ -55,10 +56,19 @@ eng::ui::Key keyNamed(const std::string& name) {
       {"Escape", K::Escape},   {"AC Back", K::Escape}, {"Return", K::Enter},   {"Keypad Enter", K::Enter},
       {"Backspace", K::Backspace}, {"Delete", K::Delete}, {"Tab", K::Tab},     {"Left", K::Left},
       {"Right", K::Right},     {"Up", K::Up},          {"Down", K::Down},      {"Home", K::Home},
-      {"End", K::End}};
+      {"End", K::End},         {"1", K::Digit1},       {"2", K::Digit2},       {"3", K::Digit3}};
   for (auto& [n, k] : names)
     if (name == n) return k;
   return K::None;
+}
+
+// The movement keys a held key steers with (their SDL names).
+int heldDir(const std::string& name) {
+  if (name == "W" || name == "Up") return KeySteer::Up;
+  if (name == "S" || name == "Down") return KeySteer::Down;
+  if (name == "A" || name == "Left") return KeySteer::Left;
+  if (name == "D" || name == "Right") return KeySteer::Right;
+  return 0;
 }
 
 // An entity and every ancestor of it.
@@ -126,6 +136,20 @@ bool ScriptPlayer::load(const std::string& text) {
       c.kind = Command::Kind::Key;
       c.key = keyNamed(rest);
       if (c.key == eng::ui::Key::None) return bad("\"key\" does not know the key \"" + rest + "\"");
+    } else if (verb == "hold") {
+      auto w = words(rest);
+      if (w.size() != 2 || !heldDir(w[0]) || !count(w[1], c.frames) || c.frames < 1)
+        return bad("\"hold\" wants a movement key (W A S D Up Down Left Right) and a number of frames of at least 1");
+      c.kind = Command::Kind::Hold;
+      c.dir = heldDir(w[0]);
+      c.key = keyNamed(w[0]);
+    } else if (verb == "pad") {
+      auto w = words(rest);
+      if (w.size() != 3 || (w[0] != "leftx" && w[0] != "lefty") || !number(w[1], c.value) || c.value < -1.0f ||
+          c.value > 1.0f || !count(w[2], c.frames) || c.frames < 1)
+        return bad("\"pad\" wants leftx or lefty, a value from -1 to 1 and a number of frames of at least 1");
+      c.kind = Command::Kind::Pad;
+      c.dir = w[0] == "leftx" ? 0 : 1;
     } else if (verb == "type") {
       if (rest.empty()) return bad("\"type\" needs the text to type");
       c.kind = Command::Kind::Type;
@@ -241,6 +265,22 @@ bool ScriptPlayer::step(eng::World& world, const Command& c) {
     case K::Type:
       if (phase == 0) ui.type(c.text);
       return settled(phase);
+    case K::Hold: {
+      // As a keyboard does: the arrows are keys for the UI too, and every movement key steers while down.
+      auto& steer = world.service<KeySteer>();
+      if (phase == 0 && c.key != eng::ui::Key::None) ui.pressKey(c.key);
+      steer.setHeld(KeySteer::Keys, static_cast<KeySteer::Dir>(c.dir), phase < c.frames);
+      return phase >= c.frames && settled(phase - c.frames);
+    }
+    case K::Pad: {
+      auto& steer = world.service<KeySteer>();
+      eng::Vec2 s = steer.stick();
+      float v = phase < c.frames ? c.value : 0.0f;
+      // The stick's y grows downward; the joystick's grows upward.
+      if (c.dir == 0) s.x = v; else s.y = -v;
+      steer.setStick(s);
+      return phase >= c.frames && settled(phase - c.frames);
+    }
   }
   return true;
 }

@@ -11,6 +11,8 @@
 //   drag 540 1500 540 1200 20  press, move over 20 frames, release
 //   key Escape                 press a key (its SDL name)
 //   type 礼包码123              text into the focused input field
+//   hold D 60                  hold a movement key (W A S D Up Down Left Right) down for 60 frames
+//   pad leftx 1.0 60           push a pad's left stick (leftx, lefty; -1..1, lefty down) for 60 frames
 //
 // A wait gives up after an hour of frame time. A line that cannot be carried out stops the script with
 // failure() naming the line and why.
@@ -29,7 +31,7 @@ class ScriptPlayer final : public eng::Service {
   explicit ScriptPlayer(eng::World&) {}
 
   struct Command {
-    enum class Kind { WaitFrames, WaitScene, WaitText, TapName, TapAt, Drag, Key, Type };
+    enum class Kind { WaitFrames, WaitScene, WaitText, TapName, TapAt, Drag, Key, Type, Hold, Pad };
     Kind kind = Kind::WaitFrames;
     int line = 0;
     std::string text;      // scene, text, name or typed text
@@ -37,6 +39,8 @@ class ScriptPlayer final : public eng::Service {
     eng::Vec2 to{0.0f};
     int frames = 0;
     eng::ui::Key key = eng::ui::Key::None;
+    int dir = 0;         // hold: the steering direction; pad: 0 for leftx, 1 for lefty
+    float value = 0.0f;  // pad: the axis value
   };
 
   // Parses the script; false with error() set ("script line 3: ...") when a line is not a command.

@@ -8,7 +8,10 @@
 #include "engine/scene/world.h"
 #include "engine/ui/element.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/screen.h"
 #include "engine/ui/widgets.h"
+#include "game/battle/experience/card_keys.h"
+#include "game/battle/experience/card_line.h"
 #include "game/battle/experience/experience.h"
 #include "game/data/MyData.h"
 #include "game/meta/rewards/ggjiangli.h"
@@ -81,6 +84,17 @@ Card buildCard(eng::World& w, eng::Entity& panel, int index, game::MyData* md) {
   label.color = Color::hex(0x3A2410);
   label.alignH = eng::HAlign::Left;
 
+  // What the pick does, in one line beside the stars.
+  auto& line = element(card, "line");
+  line.get<ui::Element>()->anchor(Vec2(0.0f, 0.5f), Vec2(680, -70), Vec2(320, 60));
+  auto& lineText = line.add<ui::Text>();
+  lineText.fontSize = 36;
+  lineText.color = Color::hex(0x6A4A22);
+  lineText.alignH = eng::HAlign::Left;
+  auto& says = line.add<game::card_line>();
+  says.word = text;
+  says.md = md;
+
   auto& stars = card.add<game::stader_skill>();
   stars.a = text;
   eng::Entity* s[3];
@@ -93,7 +107,6 @@ Card buildCard(eng::World& w, eng::Entity& panel, int index, game::MyData* md) {
   stars.s2 = *s[1];
   stars.s3 = *s[2];
   icons.a = text;
-  (void)md;
   return Card{&card, &text};
 }
 
@@ -126,6 +139,11 @@ eng::Entity& buildPanel(eng::World& w, eng::Entity& canvas, game::MyData* md, en
   pick.g2 = cardText[2];
   // Three other cards for an advert.
   adButton(w, panel, "ad_refresh", "换一批", game::ggjiangli::kRefresh, Vec2(0.5f, 0.0f), Vec2(0, 330), Vec2(460, 110));
+  // The cards from the keyboard or a pad: the panel takes the keys while it is shown.
+  auto& keysOf = panel.add<game::card_keys>();
+  for (int i = 0; i < 3; ++i) keysOf.cards[i] = *cardText[i]->parent();
+  eng::Ref<game::card_keys> keysRef(keysOf);
+  panel.add<ui::Screen>().onKey = [keysRef](ui::Key k) { if (keysRef) keysRef->key(k); };
   panel.setActive(false);
   return panel;
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/element.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/screen.h"
 #include "engine/ui/widgets.h"
 #include "game/battle/run_end/gameover.h"
 #include "game/battle/run_end/result_panel.h"
@@ -189,6 +190,18 @@ void buildPause(eng::World& w, game::MyData* md) {
   auto& word = element(b.entity(), "label", Vec2(0.5f, 0.0f), Vec2(0, 22), Vec2(130, 40));
   label(word, "暂停", 32, kTextLight, 2);
   buttonCanvas.add<game::focus_pause>().panel = panel;
+  // Escape (a pad's Start) does what the two buttons do: open the panel while the battle runs, and
+  // continue from it. Nothing while time already stands (the cards, the result).
+  eng::Ref<ui::Button> pauseRef(b);
+  buttonCanvas.add<ui::Screen>().onEscape = [pauseRef] {
+    if (pauseRef && pauseRef->entity().activeInHierarchy() && pauseRef->interactable &&
+        pauseRef->world().time().timeScale != 0.0f)
+      pauseRef->onPointerClick(ui::PointerEvent{});
+  };
+  eng::Ref<ui::Button> continueRef(*box.child("continue")->get<ui::Button>());
+  panel.add<ui::Screen>().onEscape = [continueRef] {
+    if (continueRef && continueRef->entity().activeInHierarchy()) continueRef->onPointerClick(ui::PointerEvent{});
+  };
 }
 
 }  // namespace

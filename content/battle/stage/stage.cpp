@@ -28,6 +28,7 @@
 #include "game/battle/stage/Timee.h"
 #include "game/battle/stage/corridor.h"
 #include "game/battle/hero/YaoGan.h"
+#include "game/battle/hero/life_label.h"
 #include "game/battle/spawning/guai_arr.h"
 #include "game/battle/stage/map.h"
 #include "game/battle/stage/tishi.h"
@@ -161,6 +162,14 @@ eng::Entity& buildHero(eng::World& w) {
   auto& fill = sprite(w, bar, keys::barLife, layers::kHeroBar + 1, Vec2(t.lifeBarWidth, t.lifeBarHeight));
   fill.material.setKind(eng::ShaderKind::Cull);
   fill.material.setFloat("_cull", 1);
+  // The life as a number to the right of the bar, with the run's level.
+  auto& lifeText = hero.addChild("lifelabel");
+  lifeText.transform().setLocalPosition(Vec3(t.lifeBarWidth * 0.5f + 0.12f, t.lifeBarY - 0.1f, 0));
+  auto& label = lifeText.add<eng::TextRenderer>();
+  label.style.size = 0.3f;
+  label.style.align = 1;
+  label.sortingOrder = layers::kHeroBar + 2;
+  lifeText.add<game::life_label>().md = w.assets().load<game::MyData>(game::records::kRunState);
   return hero;
 }
 
