@@ -10,6 +10,7 @@
 #include "game/battle/experience/card_keys.h"
 #include "game/battle/experience/card_line.h"
 #include "game/battle/experience/experience.h"
+#include "game/battle/experience/ifskill.h"
 #include "game/battle/hero/YaoGan.h"
 #include "game/battle/hero/key_steer.h"
 #include "game/battle/paths.h"
@@ -148,6 +149,8 @@ class CardKeysTest : public KeysTest {
     // The bar fills in one frame, the panel shows in the next and takes the keys from the one after.
     frames(3);
     ASSERT_EQ(world.time().timeScale, 0.0f);
+    // Keys, like taps, pick nothing until the cards have been open long enough to read.
+    frames(static_cast<int>(game::ifskill::kReadTime * 60) + 2);
   }
   eng::Entity* card(int i) { return world.find("levelup")->child("card" + std::to_string(i + 1)); }
   int entryOn(int i) { return game::entryOfCardWord(game::getShownText(card(i)->child("text"))); }
@@ -168,6 +171,19 @@ TEST_F(CardKeysTest, TheCardsStopTheSteering) {
   eng::Vec3 at = hero();
   frames(10);
   EXPECT_EQ(hero(), at);
+}
+
+// A digit pressed the moment the panel opens was not meant for a card nobody has read yet.
+TEST_F(CardKeysTest, AKeyBeforeTheCardsCanBeReadPicksNothing) {
+  auto* bar = world.find("Canvas")->get<game::UI_jingyan>();
+  for (int i = 0; i < 12; ++i) bar->jy();
+  frames(3);
+  ASSERT_EQ(world.time().timeScale, 0.0f);
+  eng::ui::ui(world).pressKey(eng::ui::Key::Digit1);
+  frames(1);
+  EXPECT_EQ(world.time().timeScale, 0.0f);
+  ASSERT_NE(world.find("levelup"), nullptr);
+  EXPECT_TRUE(world.find("levelup")->activeInHierarchy());
 }
 
 TEST_F(CardKeysTest, DigitKeysPickTheirCard) {

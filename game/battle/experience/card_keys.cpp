@@ -2,6 +2,7 @@
 
 #include "engine/scene/entity.h"
 #include "engine/ui/widgets.h"
+#include "game/battle/experience/ifskill_card.h"
 
 namespace game {
 
@@ -55,9 +56,14 @@ bool card_keys::key(eng::ui::Key k) {
   lit = pick;
   paint();
   auto* b = cards[pick]->get<eng::ui::Button>();
-  if (!b || !b->interactable) return false;
-  // The same as a tap: the click sound, then the card's pick.
-  b->onPointerClick(eng::ui::PointerEvent{});
+  auto* tap = cards[pick]->get<ifskill_card>();
+  if (!b || !b->interactable || !tap) return false;
+  // The same as a tap that began and ended on the card: the click sound, then the card's pick, which waits
+  // as a tap does until the cards have been open long enough to read.
+  eng::ui::PointerEvent e{};
+  tap->onPointerDown(e);
+  b->onPointerClick(e);
+  tap->onPointerClick(e);
   return true;
 }
 

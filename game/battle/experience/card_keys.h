@@ -1,7 +1,8 @@
 #pragma once
 // The level-up cards from the keyboard or a pad: 1, 2 and 3 pick a card at once; left/right (and
 // up/down) move a highlight between the shown cards and Enter (a pad's A) picks the highlighted one.
-// A pick goes through the card's own button, exactly as a tap would.
+// A pick goes through the card's own button and tap handler, exactly as a tap would, so keys pressed before
+// the cards can be read pick nothing.
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/core/color.h"

@@ -1,10 +1,12 @@
 // A steady battle frame of stage 1 touches no heap once the run has warmed up: 150 monsters, every weapon
 // at level 6, monsters dying into puffs, gems and damage numbers and new ones taking their place. Counted by
 // replacing the global allocator in this program.
+#include <algorithm>
 #include <vector>
 
 #include "support/alloc_counter.h"
 
+#include "content/battle/tuning.h"
 #include "content/content.h"
 #include "engine/scene/world.h"
 #include "game/battle/hero/play.h"
@@ -47,7 +49,12 @@ class SteadyBattleFrame : public test::WorldTest {
 
 TEST_F(SteadyBattleFrame, AllWeaponsAtSixAllocateNothingAfterWarmUp) {
   scratch.reserve(4 * kCrowd);
-  for (int i = 0; i < 2400; ++i) frame();  // fifteen seconds: every pool and buffer has reached its size
+  // Forty seconds after the last kind of monster has joined (skeletons and casters come late in stage 1):
+  // every pool and buffer has reached its size.
+  const float lastJoins = std::max({content::tuning::spawners.slimeDelay, content::tuning::spawners.batDelay,
+                                    content::tuning::spawners.skeletonDelay, content::tuning::spawners.casterDelay});
+  const int warmUp = static_cast<int>((lastJoins + 40.0f) * 60.0f);
+  for (int i = 0; i < warmUp; ++i) frame();
   const int killsBefore = stats->kills;
   const float barBefore = md->经验值;
   long allocations = test::alloc::countedDuring([&] {

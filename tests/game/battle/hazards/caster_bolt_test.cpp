@@ -1,5 +1,6 @@
 // The caster's bolt as the stage builds it, flying at the stage's own hero through the real physics.
 #include "../stage_fixture.h"
+#include "content/battle/tuning.h"
 #include "engine/physics/rigidbody2d.h"
 
 namespace {
@@ -8,13 +9,15 @@ using eng::Vec3;
 
 class CasterBoltTest : public test::StageFixture {};
 
-// A bolt fired from two units away reaches the hero and costs it 4 less 0.15 per point of armour, once.
+// A bolt fired from two units away reaches the hero and costs it the bolt's damage less 0.15 per point of
+// armour, once.
 TEST_F(CasterBoltTest, ABoltThatReachesTheHeroHurtsItLessItsArmour) {
   struct Case {
     int armour;
     float loss;
   };
-  for (Case c : {Case{0, 4.0f}, Case{10, 2.5f}}) {
+  const float damage = float(content::tuning::caster.boltDamage);
+  for (Case c : {Case{0, damage}, Case{10, damage - 1.5f}}) {
     quietSpawners();
     only(-1, 0);  // no weapon: nothing shoots the bolt down or distracts
     placeHero(Vec3(3, 2, 0));
