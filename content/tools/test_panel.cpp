@@ -95,7 +95,8 @@ void buildTestPanel(eng::World& w) {
          [rr] { if (rr) rr->desdir(); }, 32);
   button(w, panel, "reset_all", "重置含礼包", keys::button, Vec2(0.5f, 0.0f), Vec2(0, 20), Vec2(340, 62),
          [ro] { if (ro) ro->desdir(); }, 32);
-  w.create("Debugger").add<game::Debugger>();
+  // A --debug run has put its console into the scene already: one is enough.
+  if (!w.find("Debugger")) w.create("Debugger").add<game::Debugger>();
 }
 
 }  // namespace content

@@ -27,11 +27,11 @@ class RewardsE2eTest : public ::testing::Test {
     ASSERT_TRUE(fs::exists(game_)) << "the game is built beside the tests: " << game_;
   }
   // Runs the game on the script; returns its exit status, output in out.
-  int play(const std::string& script, std::string& out) {
+  int play(const std::string& script, std::string& out, const std::string& options = "") {
     const std::string file = (dir.path() / "script.txt").string();
     std::ofstream(file) << script;
     const std::string cmd = game_.string() + " --headless --seed 5 --data-dir " + dir.str() +
-                            " --now 2024-05-01T14:20 --script " + file + " 2>&1";
+                            " --now 2024-05-01T14:20 --script " + file + " " + options + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return -1;
     std::array<char, 4096> buf;
@@ -107,6 +107,21 @@ TEST_F(RewardsE2eTest, ARevivedRunGoesOnToASecondEnd) {
   game::zb p = saved();
   EXPECT_EQ(p.体力, 9);
   EXPECT_EQ(p.lvint, 20) << "both ends settled from the run's start";
+}
+
+// The test scene, reached from the start screen in a --debug run: its kill-the-boss button ends the run in
+// a victory that pays as stage 1's does.
+TEST_F(RewardsE2eTest, TheTestPanelsKillButtonEndsTheRunInAPaidVictory) {
+  std::string out;
+  int rc = play(std::string(kIntoTheGame) +
+                    "tap 测试\nwait scene 测试\nwait 30\n"
+                    "tap 击杀首领\nwait text 胜利\nwait text 返回\ntap 返回\nwait scene star\n",
+                out, "--debug");
+  ASSERT_EQ(rc, 0) << out;
+  game::zb p = saved();
+  EXPECT_EQ(p.lv, 1) << "the victory's 100 experience is a level";
+  EXPECT_EQ(p.金币, 40);
+  EXPECT_EQ(p.体力, 10) << "the test scene costs no stamina";
 }
 
 }  // namespace

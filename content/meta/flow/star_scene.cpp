@@ -162,9 +162,10 @@ void buildBattlePage(eng::World& w, eng::Entity& page, eng::Entity& loaderEntity
   eng::Ref<game::ifscene> s(sel);
   eng::Ref<game::UI_ifsscenc> c(confirm);
   eng::Ref<game::loadingsence> l(*loaderEntity.get<game::loadingsence>());
-  // The developers' way into the test scene, shown only when the game runs with its debug console.
+  // The developers' way into the test scene, shown only when the game runs with its debug console, below
+  // the stamina advert.
   if (w.findService<game::DebugConsole>())
-    button(w, page, "test_scene", "测试", keys::buttonGray, Vec2(0.0f, 1.0f), Vec2(110, -60), Vec2(180, 80),
+    button(w, page, "test_scene", "测试", keys::buttonGray, Vec2(0.0f, 1.0f), Vec2(110, -110), Vec2(180, 70),
            [l] { if (l) l->cs(); }, 36);
   button(w, page, "previous", "上一关", keys::buttonBlue, Vec2(0.5f, 1.0f), Vec2(-250, -960), Vec2(340, 140),
          [s, c] {

@@ -133,4 +133,16 @@ TEST_F(RewardsTest, ABonusWithNoTargetInTheSceneIsSkippedButStillSaves) {
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "gamesave" / "inventory.txt"));
 }
 
+// The revive: life back at 300, time running, and both panels named 打榜 hidden when two are up.
+TEST_F(RewardsTest, TheReviveRestoresLifeAndHidesBothEndPanels) {
+  auto* md = world.assets().load<game::MyData>(game::records::kRunState);
+  eng::Entity* panels[2] = {&world.create("打榜"), &world.create("打榜")};
+  md->生命 = 50;  // low, but alive: the run's end stays out of it
+  watch(ggjiangli::kRevive, 5.2f);
+  EXPECT_EQ(md->生命, 300.0f);
+  EXPECT_EQ(world.time().timeScale, 1.0f);
+  for (eng::Entity* p : panels) EXPECT_FALSE(p->activeSelf());
+  EXPECT_EQ(status(), "奖励到达");
+}
+
 }  // namespace
