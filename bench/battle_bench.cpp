@@ -49,6 +49,6 @@ void BM_BattleFrameRendered(benchmark::State& state) { battleFrame(state, true);
 void BM_BattleFrameAllWeapons6(benchmark::State& state) { battleFrame(state, false, true); }
 BENCHMARK(BM_BattleFrame)->Arg(150)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleFrameRendered)->Arg(150)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BattleFrameAllWeapons6)->Arg(50)->Arg(100)->Arg(150)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrameAllWeapons6)->Arg(50)->Arg(100)->Arg(150)->Arg(600)->Unit(benchmark::kMillisecond);
 
 }  // namespace
