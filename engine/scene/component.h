@@ -1,8 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/scene/object.h"
 
@@ -55,6 +57,10 @@ class Component : public Object {
   // Animation events call this with the event's name and float; true when the name was handled.
   virtual bool message(std::string_view /*name*/, float /*arg*/) { return false; }
 
+  // A small number for this component's own (most derived) type, the same for every component of that
+  // type in the process; found once per component, then kept.
+  std::int32_t typeIndex() const { return typeIndex_ >= 0 ? typeIndex_ : findTypeIndex(); }
+
   virtual std::unique_ptr<Component> clone() const = 0;
   // Makes this component, kept by the World for reuse, a copy of `source` (a component of the same type in
   // a template) in place: by copy assignment where the type has one, so its buffers keep their capacity,
@@ -72,12 +78,55 @@ class Component : public Object {
   friend class Entity;
   friend class World;
   friend void detail::reattach(Component&, Entity&);
+  std::int32_t findTypeIndex() const;
   Entity* entity_ = nullptr;
   bool enabled_ = true;
   bool started_ = false;
   bool wasActive_ = false;  // last state reported through onEnable/onDisable
+  mutable std::int32_t typeIndex_ = -1;  // not yet found
   std::size_t worldSlot_ = 0;
 };
+
+namespace detail {
+// The number typeIndex() gives for a component whose most derived type is `type`: 0, 1, 2... in the order
+// the types are first seen, or kNoTypeIndex once kMaxComponentTypes types have numbers.
+inline constexpr std::int32_t kMaxComponentTypes = 1024;
+inline constexpr std::int32_t kNoTypeIndex = kMaxComponentTypes;
+std::int32_t componentTypeIndex(const std::type_info& type);
+
+// Whether a component of a given type is a T, and where its T part lies: found once per pair of types with
+// dynamic_cast, then read from a table indexed by the component's type number. A type's layout is the same
+// for every object of it, so the offset found once holds for all of them, a cross-cast to a second base
+// included. The table is a fixed array (nothing is allocated when a pair is first seen): 0 not yet known,
+// 2 not a T, odd a T at offset (entry >> 1) bytes from the Component. Lookups happen on the World's thread.
+template <class T>
+struct ComponentMatch {
+  static inline std::int32_t table[kMaxComponentTypes] = {};
+
+  static T* cast(Component* c) {
+    std::int32_t type = c->typeIndex();
+    if (type >= kMaxComponentTypes) return dynamic_cast<T*>(c);
+    std::int32_t entry = table[type];
+    if (entry & 1) return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + (entry >> 1));
+    if (entry == 2) return nullptr;
+    T* t = dynamic_cast<T*>(c);
+    using Byte = std::conditional_t<std::is_const_v<T>, const char, char>;
+    table[type] = t ? static_cast<std::int32_t>(reinterpret_cast<Byte*>(t) - reinterpret_cast<char*>(c)) * 2 + 1 : 2;
+    return t;
+  }
+};
+}  // namespace detail
+
+// What dynamic_cast<T*>(c) gives (null for a null c), without its walk of the type tree and name compares.
+template <class T>
+T* componentCast(Component* c) {
+  return c ? detail::ComponentMatch<T>::cast(c) : nullptr;
+}
+template <class T>
+T* componentCast(const Component* c) {
+  static_assert(std::is_const_v<T>, "componentCast: a const component casts to a const type");
+  return componentCast<T>(const_cast<Component*>(c));
+}
 
 namespace detail {
 // resetFrom for a component of type T (see Component::resetFrom).

@@ -1,12 +1,35 @@
 #include "engine/scene/entity.h"
 
 #include <cassert>
+#include <mutex>
+#include <cstdint>
 
 namespace eng {
 
 Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
 
 void detail::reattach(Component& c, Entity& owner) { c.entity_ = &owner; }
+
+std::int32_t detail::componentTypeIndex(const std::type_info& type) {
+  // Keyed by the type's descriptor, one per type in the program, in a fixed open-addressed table so that a
+  // type first seen in a steady frame allocates nothing. (Two descriptors for one type, a type seen through
+  // a shared library, would only give it two numbers, each learnt on its own.)
+  constexpr std::size_t kSlots = 2 * kMaxComponentTypes;
+  static std::mutex lock;
+  static const std::type_info* keys[kSlots] = {};
+  static std::int32_t numbers[kSlots] = {};
+  static std::int32_t next = 0;
+  std::lock_guard<std::mutex> hold(lock);
+  std::size_t i = (reinterpret_cast<std::uintptr_t>(&type) >> 4) * 0x9e3779b97f4a7c15ull % kSlots;
+  while (keys[i] && keys[i] != &type) i = (i + 1) % kSlots;
+  if (keys[i]) return numbers[i];
+  if (next >= kMaxComponentTypes) return kNoTypeIndex;
+  keys[i] = &type;
+  numbers[i] = next++;
+  return numbers[i];
+}
+
+std::int32_t Component::findTypeIndex() const { return typeIndex_ = detail::componentTypeIndex(typeid(*this)); }
 
 Transform& Component::transform() const { return entity_->transform(); }
 World* Component::worldPtr() const { return entity_ ? entity_->world() : nullptr; }

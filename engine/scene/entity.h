@@ -66,14 +66,14 @@ class Entity final : public Object {
   template <class T>
   T* get() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = componentCast<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> getAll() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = componentCast<T>(c.get())) out.push_back(t);
     return out;
   }
   // Depth first, this entity included; inactive children only when asked.
@@ -97,7 +97,7 @@ class Entity final : public Object {
   void forEachInChildren(F&& fn, bool includeInactive = false) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) fn(*t);
+      if (auto* t = componentCast<T>(c.get())) fn(*t);
     for (auto* ch : transform_.children()) ch->entity().forEachInChildren<T>(fn, includeInactive);
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
@@ -113,7 +113,7 @@ class Entity final : public Object {
   void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = componentCast<T>(c.get())) out.push_back(t);
     for (auto* ch : transform_.children()) ch->entity().collectInChildren<T>(out, includeInactive);
   }
   void refreshActiveInHierarchy();

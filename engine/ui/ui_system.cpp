@@ -22,7 +22,7 @@ namespace {
 template <class H>
 bool hasHandler(const Entity& e) {
   for (auto& c : e.components())
-    if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled()) return true;
+    if (componentCast<H>(c.get()) && c->isActiveAndEnabled()) return true;
   return false;
 }
 
@@ -53,10 +53,10 @@ void send(Entity* e, F&& fn) {
   if (!e || !e->activeInHierarchy()) return;
   std::vector<Ref<Component>> targets;
   for (auto& c : e->components())
-    if (dynamic_cast<H*>(c.get())) targets.emplace_back(c.get());
+    if (componentCast<H>(c.get())) targets.emplace_back(c.get());
   for (auto& ref : targets) {
     Component* c = ref.get();
-    if (c && c->isActiveAndEnabled()) fn(*dynamic_cast<H*>(c));
+    if (c && c->isActiveAndEnabled()) fn(*componentCast<H>(c));
   }
 }
 
@@ -164,12 +164,12 @@ const UiSystem::Parts& UiSystem::partsOf(Entity& e) {
   for (auto& up : comps) {
     Component* c = up.get();
     p.ids.push_back(c->id());
-    if (auto* x = dynamic_cast<Element*>(c)) p.element = x;
-    if (auto* x = dynamic_cast<Canvas*>(c)) p.canvas = x;
-    if (auto* x = dynamic_cast<Clip*>(c)) p.clip = x;
-    if (auto* x = dynamic_cast<InputField*>(c)) p.field = x;
-    if (auto* x = dynamic_cast<Graphic*>(c)) p.graphics.push_back(x);
-    if (auto* x = dynamic_cast<LayoutController*>(c)) p.controllers.emplace_back(c, x);
+    if (auto* x = componentCast<Element>(c)) p.element = x;
+    if (auto* x = componentCast<Canvas>(c)) p.canvas = x;
+    if (auto* x = componentCast<Clip>(c)) p.clip = x;
+    if (auto* x = componentCast<InputField>(c)) p.field = x;
+    if (auto* x = componentCast<Graphic>(c)) p.graphics.push_back(x);
+    if (auto* x = componentCast<LayoutController>(c)) p.controllers.emplace_back(c, x);
   }
   return p;
 }

@@ -11,16 +11,16 @@ namespace game {
 void setMaterialFloat(eng::Entity* e, std::string_view property, float value) {
   if (!e) return;
   for (auto& c : e->components()) {
-    if (auto* r = dynamic_cast<eng::Renderer*>(c.get())) r->material.setFloat(property, value);
-    if (auto* i = dynamic_cast<eng::ui::Image*>(c.get())) i->material.setFloat(property, value);
+    if (auto* r = eng::componentCast<eng::Renderer>(c.get())) r->material.setFloat(property, value);
+    if (auto* i = eng::componentCast<eng::ui::Image>(c.get())) i->material.setFloat(property, value);
   }
 }
 
 float getMaterialFloat(const eng::Entity* e, std::string_view property, float fallback) {
   if (!e) return fallback;
   for (auto& c : e->components()) {
-    if (auto* r = dynamic_cast<eng::Renderer*>(c.get())) return r->material.getFloat(property, fallback);
-    if (auto* i = dynamic_cast<eng::ui::Image*>(c.get())) return i->material.getFloat(property, fallback);
+    if (auto* r = eng::componentCast<eng::Renderer>(c.get())) return r->material.getFloat(property, fallback);
+    if (auto* i = eng::componentCast<eng::ui::Image>(c.get())) return i->material.getFloat(property, fallback);
   }
   return fallback;
 }

@@ -33,7 +33,7 @@ eng::Vec3 flat(eng::Vec3 v) { return eng::Vec3(v.x, v.y, 0); }
 eng::Vec3 dodge(eng::World& world, eng::Vec3 h) {
   eng::Vec3 push(0.0f);
   world.forEachActiveComponent([&](eng::Component& c) {
-    if (auto* r = dynamic_cast<eng::SpriteRenderer*>(&c)) {
+    if (auto* r = eng::componentCast<eng::SpriteRenderer>(&c)) {
       if (!r->sprite || r->color.a < 0.05f || r->entity().name() != names::kWarning) return;
       eng::Vec2 size = r->drawSize();
       if (size.x < 2.0f * size.y) {  // a disc
@@ -55,7 +55,7 @@ eng::Vec3 dodge(eng::World& world, eng::Vec3 h) {
       }
       return;
     }
-    if (auto* n = dynamic_cast<hitn*>(&c)) {
+    if (auto* n = eng::componentCast<hitn>(&c)) {
       if (n->entity().compareTag(names::kMonsterTag)) return;
       eng::Vec3 away = flat(h - n->transform().position());
       float d = glm::length(away);

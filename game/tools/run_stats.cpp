@@ -30,7 +30,7 @@ Outcome outcome(eng::World& world) {
   Outcome o;
   bool bossCame = false, inBattle = false;
   world.forEachActiveComponent([&](eng::Component& c) {
-    if (auto* t = dynamic_cast<Timee*>(&c)) {
+    if (auto* t = eng::componentCast<Timee>(&c)) {
       o.clock = std::to_string(t->c) + ":" + (t->b < 10 && t->b >= 0 ? "0" : "") + std::to_string(t->b);  // 0:05
       bossCame = !t->v;
       if (bossCame && t->cc) o.boss = t->cc->name();
@@ -50,7 +50,7 @@ Outcome outcome(eng::World& world) {
 
 bool RunStats::inBattle(eng::World& world) {
   bool found = false;
-  world.forEachActiveComponent([&found](eng::Component& c) { found = found || dynamic_cast<Timee*>(&c) != nullptr; });
+  world.forEachActiveComponent([&found](eng::Component& c) { found = found || eng::componentCast<Timee>(&c) != nullptr; });
   return found;
 }
 

@@ -180,7 +180,7 @@ bool ScriptPlayer::textShown(eng::World& world, const std::string& text) {
   bool found = false;
   world.forEachActiveComponent([&](eng::Component& c) {
     if (found) return;
-    if (auto* t = dynamic_cast<eng::ui::Text*>(&c); t && t->text == text) found = true;
+    if (auto* t = eng::componentCast<eng::ui::Text>(&c); t && t->text == text) found = true;
   });
   return found;
 }
@@ -191,7 +191,7 @@ bool ScriptPlayer::findTarget(eng::World& world, const std::string& name, eng::V
   bool found = false;
   world.forEachActiveComponent([&](eng::Component& c) {
     if (found) return;
-    auto* el = dynamic_cast<eng::ui::Element*>(&c);
+    auto* el = eng::componentCast<eng::ui::Element>(&c);
     if (!el) return;
     eng::Entity& e = el->entity();
     bool matches = e.name() == name;

@@ -208,4 +208,53 @@ TEST_F(LookupTest, SpritesAreInternedByKey) {
   EXPECT_EQ(world.assets().sprite("hero")->key, "hero");
 }
 
+// Component lookups by type: a base type finds its derived components, an interface on a second base is
+// found at its own address, and the first match in the entity's order wins, whether the pair of types has
+// been seen before or not (the second round reads what the first learnt).
+struct Shape : eng::Component {
+  int sides = 0;
+};
+struct Square final : Shape {
+  Square() { sides = 4; }
+  std::unique_ptr<eng::Component> clone() const override { return std::make_unique<Square>(*this); }
+  void resetFrom(const eng::Component& s) override { eng::detail::resetAs(*this, s); }
+};
+struct Named {
+  virtual ~Named() = default;
+  virtual const char* label() const = 0;
+};
+struct Triangle final : Shape, Named {
+  Triangle() { sides = 3; }
+  const char* label() const override { return "triangle"; }
+  std::unique_ptr<eng::Component> clone() const override { return std::make_unique<Triangle>(*this); }
+  void resetFrom(const eng::Component& s) override { eng::detail::resetAs(*this, s); }
+};
+
+TEST_F(LookupTest, TypeLookupsMatchTheCastTheyReplace) {
+  for (int round = 0; round < 2; ++round) {
+    Entity& e = world.create("shapes");
+    auto& h = e.add<Holder>();
+    auto& sq = e.add<Square>();
+    auto& tri = e.add<Triangle>();
+    EXPECT_EQ(e.get<Holder>(), &h) << round;
+    EXPECT_EQ(e.get<Shape>(), static_cast<Shape*>(&sq)) << "first in order, derived: " << round;
+    EXPECT_EQ(e.get<Triangle>(), &tri) << round;
+    Named* n = e.get<Named>();
+    ASSERT_NE(n, nullptr) << round;
+    EXPECT_EQ(n, static_cast<Named*>(&tri)) << round;
+    EXPECT_STREQ(n->label(), "triangle");
+    EXPECT_EQ(e.get<const Square>(), &sq) << round;
+    std::vector<Shape*> shapes = e.getAll<Shape>();
+    ASSERT_EQ(shapes.size(), 2u) << round;
+    EXPECT_EQ(shapes[1]->sides, 3);
+    EXPECT_EQ(e.getAll<Named>().size(), 1u);
+    Entity& plain = world.create("plain");
+    plain.add<Holder>();
+    EXPECT_EQ(plain.get<Shape>(), nullptr) << round;
+    EXPECT_EQ(plain.get<Named>(), nullptr) << round;
+    EXPECT_EQ(eng::componentCast<Named>(static_cast<eng::Component*>(nullptr)), nullptr);
+    for (auto& c : e.components()) EXPECT_EQ(eng::componentCast<Named>(c.get()), dynamic_cast<Named*>(c.get()));
+  }
+}
+
 }  // namespace
