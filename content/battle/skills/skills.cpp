@@ -143,6 +143,24 @@ eng::ParticleSystem& hurtingParticles(eng::World& w, eng::Entity& e, const char*
   return ps;
 }
 
+// A trail left behind a moving shot: still particles from a small circle, forty a second, staying where
+// they were shed and fading.
+struct Trail {
+  float lifetime, size, radius;
+  Color colour;
+};
+void trail(eng::ParticleSystem& ps, const Trail& t) {
+  ps.main.startLifetime = t.lifetime;
+  ps.main.startSpeed = 0.0f;
+  ps.main.startSize = t.size;
+  ps.main.simulationSpace = eng::SimulationSpace::World;
+  ps.emission.rateOverTime = 40;
+  ps.shape.type = eng::ShapeType::Circle;
+  ps.shape.radius = t.radius;
+  ps.colorOverLifetime.enabled = true;
+  ps.colorOverLifetime.color = eng::Gradient::fadeOut(t.colour);
+}
+
 // One burst from a small circle, after `delay` seconds, that flies out and fades: blasts and impacts.
 struct Burst {
   float delay, lifetime;
@@ -233,15 +251,7 @@ void buildDartVolley(eng::World& w, eng::Entity& root, const DartLevel& t) {
     loop(body, AnimProperty::RotationZ, 0, -720, 0.6f);
     // The spinning star leaves a short trail of sparks: the sparks are what cut.
     auto& ps = hurtingParticles(w, dart, keys::spark, t.damage, 0.28f, 1.0f);
-    ps.main.startLifetime = 0.2f;
-    ps.main.startSpeed = 0.0f;
-    ps.main.startSize = 0.35f;
-    ps.main.simulationSpace = eng::SimulationSpace::World;
-    ps.emission.rateOverTime = 40;
-    ps.shape.type = eng::ShapeType::Circle;
-    ps.shape.radius = 0.12f;
-    ps.colorOverLifetime.enabled = true;
-    ps.colorOverLifetime.color = eng::Gradient::fadeOut(Color::hex(0xBFE8FF));
+    trail(ps, Trail{0.2f, 0.35f, 0.12f, Color::hex(0xBFE8FF)});
     dart.add<game::Destort>().T = 2.4f;
   }
   root.add<game::Destort>().T = 2.5f;
@@ -289,15 +299,7 @@ void buildMissileSalvo(eng::World& w, eng::Entity& root, const MissileLevel& t) 
     // nearer than that would otherwise see it pass harmlessly.
     auto& flare = m.addChild("flare");
     auto& fp = hurtingParticles(w, flare, keys::spark, std::max(1, t.damage / 2), 0.3f, 1.0f);
-    fp.main.startLifetime = 0.15f;
-    fp.main.startSpeed = 0.0f;
-    fp.main.startSize = 0.3f;
-    fp.main.simulationSpace = eng::SimulationSpace::World;
-    fp.emission.rateOverTime = 40;
-    fp.shape.type = eng::ShapeType::Circle;
-    fp.shape.radius = 0.05f;
-    fp.colorOverLifetime.enabled = true;
-    fp.colorOverLifetime.color = eng::Gradient::fadeOut(Color::hex(0xFFC070));
+    trail(fp, Trail{0.15f, 0.3f, 0.05f, Color::hex(0xFFC070)});
     // The burst at the end of its flight: the blast hurts.
     auto& blast = m.addChild("blast");
     auto& ps = hurtingParticles(w, blast, keys::explosion, t.damage, 0.3f, 0.0f);
