@@ -28,7 +28,7 @@ void boss::update() {
   }
   WDtime1 += dt;
   if (md) md->boss生命 = life;
-  eng::Entity* hero = w.find(names::kHero);
+  eng::Entity* hero = keptHero_.get(w, names::kHero);
   time += dt;
   bossing::faceHero(transform(), hero);
   bossing::setIin(spine.get(), bossing::kMoving);

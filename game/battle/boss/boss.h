@@ -2,6 +2,7 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/kept_find.h"
 
 namespace game {
 
@@ -28,6 +29,7 @@ struct boss : eng::ComponentOf<boss> {
   void start() override;
   void update() override;
   void onParticleCollision(eng::Entity& other) override;
+  eng::KeptFind keptHero_;  // the hero, found once and kept
 };
 
 }  // namespace game

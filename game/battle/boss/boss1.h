@@ -2,6 +2,7 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/kept_find.h"
 
 namespace game {
 
@@ -31,6 +32,7 @@ struct boss1 : eng::ComponentOf<boss1> {
 
   void update() override;
   void onParticleCollision(eng::Entity& other) override;
+  eng::KeptFind keptHero_;  // the hero, found once and kept
 };
 
 }  // namespace game

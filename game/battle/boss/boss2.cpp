@@ -12,7 +12,7 @@ void boss2::update() {
   float dt = w.time().deltaTime;
   WDtime1 += dt;
   if (md) md->boss生命 = life;
-  eng::Entity* hero = w.find(names::kHero);
+  eng::Entity* hero = keptHero_.get(w, names::kHero);
   time += dt;
   if (life <= 0) w.time().timeScale = 0;
   bossing::faceHero(transform(), hero);

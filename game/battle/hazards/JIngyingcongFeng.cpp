@@ -15,7 +15,7 @@ void JIngyingcongFeng::update() {
     return;
   }
   if (time > kCycle) time = 0;
-  if (eng::Entity* hero = world().find(names::kHero))
+  if (eng::Entity* hero = keptHero_.get(world(), names::kHero))
     pos = eng::normalizedOrZero(hero->transform().position() - transform().position());
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/kept_find.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ struct JIngyingcongFeng : eng::ComponentOf<JIngyingcongFeng> {
   eng::Vec3 pos{0.0f};
   static constexpr float kCycle = 2.0f, kChargeSpeed = 5.0f;
   void update() override;
+  eng::KeptFind keptHero_;  // the hero, found once and kept
 };
 
 }  // namespace game

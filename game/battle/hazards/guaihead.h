@@ -3,6 +3,7 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/kept_find.h"
 
 namespace game {
 
@@ -16,6 +17,7 @@ struct guaihead : eng::ComponentOf<guaihead> {
   eng::Vec3 p{0.0f};
   static constexpr float kRest = 1.5f;
   void update() override;
+  eng::KeptFind keptHero_;  // the hero, found once and kept
 };
 
 }  // namespace game

@@ -8,7 +8,7 @@ namespace game {
 
 void line::update() {
   eng::Vec3 own = transform().position();
-  if (eng::Entity* hero = world().find(names::kHero))
+  if (eng::Entity* hero = keptHero_.get(world(), names::kHero))
     transform().setLocalScale(own.x - hero->transform().position().x > 0 ? eng::Vec3(1, 1, 1) : eng::Vec3(-1, 1, 1));
   auto* r = entity().get<eng::LineRenderer>();
   if (!r) return;

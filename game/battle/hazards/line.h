@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/kept_find.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ struct line : eng::ComponentOf<line> {
   eng::Ref<eng::Entity> a;
   eng::Ref<eng::Entity> a1;
   void update() override;
+  eng::KeptFind keptHero_;  // the hero, found once and kept
 };
 
 }  // namespace game

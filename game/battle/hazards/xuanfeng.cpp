@@ -8,7 +8,7 @@
 namespace game {
 
 void xuanfeng::update() {
-  eng::Entity* hero = world().find(names::kHero);
+  eng::Entity* hero = keptHero_.get(world(), names::kHero);
   if (!hero) return;  // no hero, nothing to follow
   play = hero->transform().position();
   eng::Vec3 v = eng::normalizedOrZero(transform().position() - play);

@@ -10,16 +10,16 @@ namespace game {
 namespace {
 
 // The joystick of the scene, when it is there and takes input now.
-YaoGan* joystick(eng::World& world) {
-  eng::Entity* canvas = world.find("Canvas");
+YaoGan* joystick(eng::World& world, eng::KeptFind& kept) {
+  eng::Entity* canvas = kept.get(world, "Canvas");
   eng::Entity* area = canvas ? canvas->child("joystick") : nullptr;
   if (!area || !area->activeInHierarchy()) return nullptr;
   return area->get<YaoGan>();
 }
 
 // A panel that stops the battle (the level-up cards) takes the keys instead.
-bool battleStopped(eng::World& world) {
-  eng::Entity* panel = world.find("levelup");
+bool battleStopped(eng::World& world, eng::KeptFind& kept) {
+  eng::Entity* panel = kept.get(world, "levelup");
   return (panel && panel->activeInHierarchy()) || world.time().timeScale == 0.0f;
 }
 
@@ -56,8 +56,8 @@ void KeySteer::release(eng::World& world) {
 void KeySteer::input(eng::World& world) {
   eng::Vec2 dir = direction();
   if (dir == eng::Vec2(0.0f) && state_ == State::Idle) return;
-  YaoGan* stick = joystick(world);
-  if (!stick || battleStopped(world) || dir == eng::Vec2(0.0f)) {
+  YaoGan* stick = joystick(world, canvas_);
+  if (!stick || battleStopped(world, levelUpPanel_) || dir == eng::Vec2(0.0f)) {
     release(world);
     return;
   }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/core/math.h"
+#include "engine/scene/kept_find.h"
 #include "engine/scene/service.h"
 
 namespace game {
@@ -49,6 +50,7 @@ class KeySteer final : public eng::Service {
   State state_ = State::Idle;
   eng::Vec2 base_{0.0f};
   eng::Vec2 last_{0.0f};
+  eng::KeptFind canvas_, levelUpPanel_;  // found once and kept: asked every frame
 };
 
 }  // namespace game

@@ -86,7 +86,7 @@ void guai::start() {
 void guai::update() {
   float dt = world().time().deltaTime;
   WDtime1 += dt;
-  eng::Entity* hero = world().find(names::kHero);
+  eng::Entity* hero = keptHero_.get(world(), names::kHero);
   if (hero) {
     eng::Vec3 dir = eng::normalizedOrZero(hero->transform().position() - transform().position());
     transform().setPosition(transform().position() + dir * speed * dt);
@@ -99,7 +99,7 @@ void guai::onParticleCollision(eng::Entity& other) {
   int steal = (zb ? zb->吸血 : 0) + entryLevel(md, MyData::吸血);
   md->生命 += float(steal) * 0.05f;  // on every touch, even while invulnerable, uncapped
   if (!(WDtime1 > WDtime)) return;
-  eng::Entity* hero = world().find(names::kHero);
+  eng::Entity* hero = keptHero_.get(world(), names::kHero);
   if (hero) {
     float k = (击退 * (float(zb ? zb->击退 : 0) * 0.25f) + float(entryLevel(md, MyData::击退))) * 0.1f;
     eng::Vec3 p = transform().position();
@@ -119,7 +119,7 @@ void guai_YuanCHeng::start() {
 void guai_YuanCHeng::update() {
   float dt = world().time().deltaTime;
   WDtime1 += dt;
-  eng::Entity* hero = world().find(names::kHero);
+  eng::Entity* hero = keptHero_.get(world(), names::kHero);
   if (hero) {
     eng::Vec3 toHero = hero->transform().position() - transform().position();
     bool far = glm::length(toHero) > Distance;
@@ -134,7 +134,7 @@ void guai_YuanCHeng::onParticleCollision(eng::Entity& other) {
   int steal = entryLevel(md, MyData::吸血);
   md->生命 += float(steal) * 0.05f;
   if (!(WDtime1 > WDtime)) return;
-  if (eng::Entity* hero = world().find(names::kHero)) {
+  if (eng::Entity* hero = keptHero_.get(world(), names::kHero)) {
     float k = 击退 * (float(entryLevel(md, MyData::击退)) * 0.025f);
     eng::Vec3 p = transform().position();
     transform().setPosition(p + (p - hero->transform().position()) * k);

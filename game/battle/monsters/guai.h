@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/kept_find.h"
 
 namespace game {
 
@@ -26,6 +27,7 @@ struct guai : eng::ComponentOf<guai> {
   void start() override;
   void update() override;
   void onParticleCollision(eng::Entity& other) override;
+  eng::KeptFind keptHero_;  // the hero, found once and kept
 };
 
 // A ranged monster: walks until the hero is within Distance, then stands and lets its gun `butt` fire.
@@ -47,6 +49,7 @@ struct guai_YuanCHeng : eng::ComponentOf<guai_YuanCHeng> {
   void start() override;
   void update() override;
   void onParticleCollision(eng::Entity& other) override;
+  eng::KeptFind keptHero_;  // the hero, found once and kept
 };
 
 // The minute rules for a monster's life, by the run's minute when it is made.

@@ -13,12 +13,12 @@ namespace game {
 using namespace skill;
 
 void Shandian1::ssccz() {
-  auto* reg = findRegistry(world());
+  auto* reg = findRegistry(world(), keptRegistry_);
   if (!reg || reg->s.empty()) return;
   s = reg->s;
   aaa = kthNearest(s, num);
   tr = aaa;
-  eng::Entity* h = hero(world());
+  eng::Entity* h = hero(world(), keptHero_);
   if (start_ < 0 && h) transform().setPosition(h->transform().position() + eng::Vec3(0, kBeamLift, 0));
   if (!tr) {
     world().destroy(entity());
@@ -31,14 +31,14 @@ void Shandian1::start() {
   transform().setPosition(eng::Vec3(0.0f));
   transform().setLocalScale(eng::Vec3(0.0f));
   ssccz();
-  eng::Entity* h = hero(world());
+  eng::Entity* h = hero(world(), keptHero_);
   // No target, or one out of reach: this beam does not strike.
   if (!tr || !h || glm::distance(tr->transform().position(), h->transform().position()) > kBeamReach)
     world().destroy(entity());
 }
 
 void Shandian1::update() {
-  if (start_ < 0) play = hero(world());
+  if (start_ < 0) play = hero(world(), keptHero_);
   if (play) transform().setPosition(play->transform().position() + eng::Vec3(0, kBeamLift, 0));
   if (!tr || !play) {
     world().destroy(entity());

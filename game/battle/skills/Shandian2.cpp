@@ -13,7 +13,7 @@ namespace game {
 using namespace skill;
 
 void Shandian2::ssccz() {
-  auto* reg = findRegistry(world());
+  auto* reg = findRegistry(world(), keptRegistry_);
   if (!reg || reg->s.empty()) return;
   s = reg->s;
   aaa = kthNearest(s, num);
@@ -24,7 +24,7 @@ void Shandian2::ssccz() {
 
 void Shandian2::start() {
   ssccz();
-  eng::Entity* h = hero(world());
+  eng::Entity* h = hero(world(), keptHero_);
   if (!tr || !h || glm::distance(tr->transform().position(), h->transform().position()) > kBeamReach)
     world().destroy(entity());
   transform().setPosition(eng::Vec3(0.0f));
@@ -33,7 +33,7 @@ void Shandian2::start() {
 
 void Shandian2::update() {
   ssccz();
-  eng::Entity* source = start_ < 0 ? hero(world()) : aaa1.get();
+  eng::Entity* source = start_ < 0 ? hero(world(), keptHero_) : aaa1.get();
   if (source) {
     transform().setPosition(source->transform().position() + eng::Vec3(0, kBeamLift, 0));
     if (tr) beam(transform(), source->transform().position(), tr->transform().position());

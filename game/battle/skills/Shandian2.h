@@ -5,6 +5,7 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/kept_find.h"
 
 namespace game {
 
@@ -21,6 +22,8 @@ struct Shandian2 : eng::ComponentOf<Shandian2> {
 
  private:
   void ssccz();
+  eng::KeptFind keptHero_;  // the hero, found once and kept
+  eng::KeptFind keptRegistry_;  // the registry, found once and kept
 };
 
 }  // namespace game

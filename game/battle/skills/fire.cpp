@@ -22,7 +22,7 @@ void fire::start() {
 
 void fire::update() {
   transform().lookAt(s, eng::Vec3(0, 1, 0));
-  if (eng::Entity* h = hero(world())) transform().setPosition(h->transform().position());
+  if (eng::Entity* h = hero(world(), keptHero_)) transform().setPosition(h->transform().position());
 }
 
 }  // namespace game

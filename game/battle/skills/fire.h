@@ -2,6 +2,7 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/kept_find.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ struct fire : eng::ComponentOf<fire> {
   eng::Vec3 s{0.0f};
   void start() override;
   void update() override;
+  eng::KeptFind keptHero_;  // the hero, found once and kept
 };
 
 }  // namespace game

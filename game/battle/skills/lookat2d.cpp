@@ -13,7 +13,7 @@ namespace game {
 using namespace skill;
 
 void lookat2d::update() {
-  if (auto* reg = findRegistry(world())) faceRight(transform(), reg->ssccz()->position());
+  if (auto* reg = findRegistry(world(), keptRegistry_)) faceRight(transform(), reg->ssccz()->position());
 }
 
 }  // namespace game

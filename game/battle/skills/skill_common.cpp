@@ -18,6 +18,7 @@ namespace skill {
 MyData* runState(eng::World& w) { return w.assets().load<MyData>(records::kRunState); }
 
 eng::Entity* hero(eng::World& w) { return w.find(names::kHero); }
+eng::Entity* hero(eng::World& w, eng::KeptFind& kept) { return kept.get(w, names::kHero); }
 
 void faceRight(eng::Transform& t, eng::Vec3 target) {
   eng::Vec3 d = target - t.position();

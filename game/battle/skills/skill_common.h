@@ -5,6 +5,7 @@
 
 #include "engine/core/math.h"
 #include "engine/fwd.h"
+#include "engine/scene/kept_find.h"
 #include "engine/scene/ref.h"
 
 namespace game {
@@ -25,6 +26,8 @@ inline constexpr float kBeamReach = 5.0f;      // a beam longer than this does n
 
 MyData* runState(eng::World& w);
 eng::Entity* hero(eng::World& w);
+// The same, through a kept lookup (for callers that ask every frame).
+eng::Entity* hero(eng::World& w, eng::KeptFind& kept);
 // Turns t about z so its right axis points at target.
 void faceRight(eng::Transform& t, eng::Vec3 target);
 // A beam: one unit along its forward axis, stretched from the source (lifted) to the target.

@@ -9,7 +9,7 @@ namespace game {
 
 eng::Transform* guai_arr::ssccz() {
   tr = entity();
-  eng::Entity* hero = world().find(names::kHero);
+  eng::Entity* hero = keptHero_.get(world(), names::kHero);
   world().findWithTag(names::kMonsterTag, found_);
 
   // Farthest first; equal distances keep the tag search's order, as a stable exchange sort would. The
@@ -48,6 +48,11 @@ eng::Transform* guai_arr::ssccz() {
 
 guai_arr* findRegistry(eng::World& world) {
   eng::Entity* e = world.find(names::kRegistry);
+  return e ? e->get<guai_arr>() : nullptr;
+}
+
+guai_arr* findRegistry(eng::World& world, eng::KeptFind& kept) {
+  eng::Entity* e = kept.get(world, names::kRegistry);
   return e ? e->get<guai_arr>() : nullptr;
 }
 

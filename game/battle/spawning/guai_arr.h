@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/kept_find.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/transform.h"
 
@@ -34,9 +35,12 @@ struct guai_arr : eng::ComponentOf<guai_arr> {
     eng::Entity* entity;
   };
   std::vector<Ranked> byDistance_;
+  eng::KeptFind keptHero_;  // the hero, found once and kept
 };
 
 // The scene's registry (on the entity "guai_arr"), or null.
 guai_arr* findRegistry(eng::World& world);
+// The same, through a kept lookup (for callers that ask every frame).
+guai_arr* findRegistry(eng::World& world, eng::KeptFind& kept);
 
 }  // namespace game

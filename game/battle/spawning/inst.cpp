@@ -33,7 +33,7 @@ void inst::update() {
     times = bands[c - 2];
 
   time += world().time().deltaTime;
-  eng::Entity* hero = world().find(names::kHero);
+  eng::Entity* hero = keptHero_.get(world(), names::kHero);
   float heroX = hero ? hero->transform().position().x : 0.0f;
 
   // Drawn every frame, whether or not a monster comes.
@@ -44,7 +44,7 @@ void inst::update() {
 
   // The registry's list was taken before this frame's spawns; monsters that another spawner made earlier in
   // this frame are live already and count too, so the cap holds across every spawner.
-  eng::Entity* registry = world().find(names::kRegistry);
+  eng::Entity* registry = keptRegistry_.get(world(), names::kRegistry);
   auto* arr = registry ? registry->get<game::guai_arr>() : nullptr;
   guai_arr = 0;
   if (arr) {

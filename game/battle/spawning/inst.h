@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/kept_find.h"
 
 namespace game {
 
@@ -27,6 +28,8 @@ struct inst : eng::ComponentOf<inst> {
 
  private:
   std::vector<eng::Entity*> alive_;  // reused every frame
+  eng::KeptFind keptHero_;  // the hero, found once and kept
+  eng::KeptFind keptRegistry_;  // the registry, found once and kept
 };
 
 // Periodic emitter: a copy of g at its own place every `times` seconds.

@@ -8,7 +8,7 @@
 namespace game {
 
 void corridor::lateUpdate() {
-  eng::Entity* hero = world().find(names::kHero);
+  eng::Entity* hero = keptHero_.get(world(), names::kHero);
   if (!hero) return;
   eng::Vec3 p = hero->transform().position();
   eng::Vec3 kept(std::clamp(p.x, -halfWidth, halfWidth), std::clamp(p.y, -halfHeight, halfHeight), p.z);

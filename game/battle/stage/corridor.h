@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/scene/component.h"
+#include "engine/scene/kept_find.h"
 
 namespace game {
 
@@ -9,6 +10,7 @@ struct corridor : eng::ComponentOf<corridor> {
   float halfWidth = 5;
   float halfHeight = 7;
   void lateUpdate() override;
+  eng::KeptFind keptHero_;  // the hero, found once and kept
 };
 
 }  // namespace game

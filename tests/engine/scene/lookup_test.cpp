@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/kept_find.h"
 #include "support/fixture.h"
 
 namespace {
@@ -255,6 +256,31 @@ TEST_F(LookupTest, TypeLookupsMatchTheCastTheyReplace) {
     EXPECT_EQ(eng::componentCast<Named>(static_cast<eng::Component*>(nullptr)), nullptr);
     for (auto& c : e.components()) EXPECT_EQ(eng::componentCast<Named>(c.get()), dynamic_cast<Named*>(c.get()));
   }
+}
+
+// A kept lookup gives what find() gives as the kept entity goes, hides, is renamed or has a namesake.
+TEST_F(LookupTest, KeptFindGivesWhatFindGives) {
+  eng::KeptFind kept;
+  EXPECT_EQ(kept.get(world, "hero"), nullptr);
+  Entity& a = world.create("hero");
+  EXPECT_EQ(kept.get(world, "hero"), &a) << "found once it is there";
+  Entity& b = world.create("hero");
+  EXPECT_EQ(kept.get(world, "hero"), world.find("hero"));
+  a.setActive(false);
+  EXPECT_EQ(kept.get(world, "hero"), &b) << "a hidden entity is not found";
+  a.setActive(true);
+  b.setName("other");
+  EXPECT_EQ(kept.get(world, "hero"), &a) << "renamed away";
+  eng::KeptFind copy = kept;
+  world.destroy(a);
+  frames(1);
+  EXPECT_EQ(kept.get(world, "hero"), nullptr) << "destroyed";
+  EXPECT_EQ(copy.get(world, "hero"), nullptr);
+  eng::World other;
+  other.log().setEcho(false);
+  Entity& there = other.create("hero");
+  EXPECT_EQ(kept.get(other, "hero"), &there);
+  EXPECT_EQ(kept.get(world, "hero"), nullptr) << "kept from another world";
 }
 
 }  // namespace
