@@ -36,6 +36,7 @@ inline constexpr Hero hero;
 // One melee monster kind. Life is the base on the template: monsters multiply it by 3.8 and the minute.
 struct Melee {
   const char* path;
+  const char* name;   // as the recap after a defeat names it
   const char* sprite;
   float speed;        // units per second; the fresh hero walks 3
   float life;
@@ -45,13 +46,15 @@ struct Melee {
   bool dropsGem = true;  // false: it leaves no experience gem
 };
 // Slow tanks, fast fragile swarmers and the middle: the mix makes the crowd read as waves.
-inline constexpr Melee slime{"monsters/slime", "monster/slime", 1.2f, 2.4f, 0.6f, 2, 0.42f, false};
-inline constexpr Melee bat{"monsters/bat", "monster/bat", 2.2f, 0.8f, 1.5f, 1, 0.32f};
-inline constexpr Melee skeleton{"monsters/skeleton", "monster/skeleton", 1.7f, 2.0f, 1.0f, 3, 0.4f};
+inline constexpr Melee slime{"monsters/slime", "史莱姆", "monster/slime", 1.2f, 2.4f, 0.6f, 2, 0.42f, false};
+inline constexpr Melee bat{"monsters/bat", "蝙蝠", "monster/bat", 2.2f, 0.8f, 1.5f, 1, 0.32f};
+inline constexpr Melee skeleton{"monsters/skeleton", "骷髅", "monster/skeleton", 1.7f, 2.0f, 1.0f, 3, 0.4f};
 
 // The ranged caster stands off at `range` and shoots slow bolts: a reason to keep moving.
 struct Ranged {
   const char* path = "monsters/caster";
+  const char* name = "法师";
+  const char* boltName = "法师·法球";
   const char* sprite = "monster/caster";
   float speed = 1.5f;
   float life = 8.0f;  // ranged monsters take no 3.8 factor

@@ -67,3 +67,16 @@ void Panel::draw(ScreenDraw& d, const Placement& where) const {
 }
 
 }  // namespace eng::ui
+
+namespace eng::ui {
+
+void Polyline::draw(ScreenDraw& d, const Placement& where) const {
+  const ScreenRect& r = where.rect;
+  auto at = [&r](Vec2 p) { return Vec2(r.x + p.x * r.w, r.y + p.y * r.h); };
+  const Color c = drawColor();
+  for (std::size_t i = 1; i < points.size(); ++i) d.line(at(points[i - 1]), at(points[i]), width, c);
+  if (dot > 0)
+    for (Vec2 p : points) d.image(nullptr, ScreenRect::centered(at(p), Vec2(dot)), ImageStyle{c});
+}
+
+}  // namespace eng::ui

@@ -2,6 +2,7 @@
 // What UI elements show: images, text and plain panels. Each sits on an entity with an Element, which gives
 // the rectangle it fills.
 #include <string>
+#include <vector>
 
 #include "engine/assets/assets.h"
 #include "engine/core/color.h"
@@ -86,6 +87,19 @@ class Text final : public GraphicOf<Text> {
 class Panel final : public GraphicOf<Panel> {
  public:
   PanelStyle style;
+
+  void draw(ScreenDraw& draw, const Placement& where) const override;
+};
+
+// A line through points given as fractions of its rectangle, (0, 0) its bottom-left corner and (1, 1) its
+// top-right: small charts. Points outside 0 to 1 are drawn where they fall. Lets the pointer through.
+class Polyline final : public GraphicOf<Polyline> {
+ public:
+  Polyline() { raycastTarget = false; }
+
+  std::vector<Vec2> points;
+  float width = 4.0f;  // canvas pixels
+  float dot = 0.0f;    // a square of this size at every point; 0 = none
 
   void draw(ScreenDraw& draw, const Placement& where) const override;
 };

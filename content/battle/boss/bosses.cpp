@@ -65,7 +65,7 @@ void buildRing(eng::World& w, eng::Entity& root, int shots, float offset, const 
     auto& m = shot.add<game::guai_danmu2>();
     m.a = eng::AnimationCurve::constant(1.0f);
     m.speed = a.ringSpeed;
-    hurts(w, shot, 0.2f, a.ringDamage);
+    hurts(w, shot, 0.2f, a.ringDamage, {"首领·弹环", game::HurtKind::boss});
     auto& look = shot.addChild("look");
     look.transform().setLocalRotation(flatAlongForward());
     additive(sprite(w, look, key, layers::kProjectiles)).color = tint;
@@ -81,7 +81,7 @@ void buildChargeAura(eng::World& w, eng::Entity& root) {
   auto spin = std::make_shared<eng::AnimationClip>("spin", true);
   spin->tween("", AnimProperty::RotationZ, 0, 360, 0, 0.5f, eng::Ease::Linear);
   play(glow, spin);
-  hurts(w, root, 1.2f, a.dashDamage);
+  hurts(w, root, 1.2f, a.dashDamage, {"首领·冲刺", game::HurtKind::boss});
   root.add<game::Destort>().T = a.dashSeconds;
 }
 
@@ -116,7 +116,7 @@ void buildHomingVolley(eng::World& w, eng::Entity& root) {
     h.a = eng::AnimationCurve::easeInOut(0.15f, 0, 1, 1);
     h.speed = a.homingSpeed;
     h.tra = root;
-    hurts(w, shot, 0.22f, a.homingDamage);
+    hurts(w, shot, 0.22f, a.homingDamage, {"首领·追踪弹", game::HurtKind::boss});
     additive(sprite(w, shot, keys::bulletPurple, layers::kProjectiles));
   }
   root.add<game::Destort>().T = a.homingLife;
@@ -129,7 +129,7 @@ void buildBoomerang(eng::World& w, eng::Entity& root) {
   auto& c = root.add<game::boss_huixian>();
   c.a = eng::AnimationCurve{{0, a.curveSpeed, 0, 0}, {a.curveLife * 0.4f, 0, -a.curveSpeed / 1.2f, -a.curveSpeed / 1.2f},
                             {a.curveLife, -a.curveSpeed, 0, 0}};
-  hurts(w, root, 0.3f, a.curveDamage);
+  hurts(w, root, 0.3f, a.curveDamage, {"首领·回旋刃", game::HurtKind::boss});
   auto& look = root.addChild("look");
   additive(sprite(w, look, keys::slash, layers::kProjectiles, Vec2(0.9f))).color = Color::hex(0xFF5AC8);
   auto spin = std::make_shared<eng::AnimationClip>("spin", true);
@@ -211,7 +211,10 @@ Parts bossBody(eng::World& w, eng::Entity& root, const t::BossKind& k, Color glo
   auto& col = root.add<eng::CircleCollider2D>();
   col.radius = k.radius;
   col.layer = layers::monster(w);
-  root.add<game::hitn>().h = k.touchDamage;
+  auto& touch = root.add<game::hitn>();
+  touch.h = k.touchDamage;
+  touch.from = "首领·冲撞";
+  touch.kind = game::HurtKind::boss;
   auto& shadow = root.addChild("shadow");
   shadow.transform().setLocalPosition(Vec3(0, -k.radius * 1.1f, 0));
   sprite(w, shadow, keys::shadow, layers::kShadow, Vec2(2.6f * k.radius, k.radius)).color = Color{0, 0, 0, 0.55f};
@@ -389,10 +392,10 @@ void registerBossTemplates(eng::World& world) {
   tp.add(boss_paths::kBoss15, [&world](eng::Entity& e) { buildBoss15(world, e); });
   tp.add(boss_paths::kCaster, [&world](eng::Entity& e) { buildCaster(world, e); });
   tp.add(boss_paths::kSlam, [&world, a](eng::Entity& e) {
-    buildMarkedBurst(world, e, a.slamWarn, a.slamBurst, a.slamRadius, a.slamDamage);
+    buildMarkedBurst(world, e, a.slamWarn, a.slamBurst, a.slamRadius, a.slamDamage, {"首领·重击", game::HurtKind::boss});
   });
   tp.add(boss_paths::kBurst, [&world, a](eng::Entity& e) {
-    buildMarkedBurst(world, e, a.burstWarn, a.slamBurst, 0.8f, a.burstDamage);
+    buildMarkedBurst(world, e, a.burstWarn, a.slamBurst, 0.8f, a.burstDamage, {"首领·爆裂", game::HurtKind::boss});
   });
   tp.add(boss_paths::kRing, [&world, a](eng::Entity& e) {
     buildRing(world, e, a.ringShots, 0, keys::bulletPurple, Color::hex(0xFFB0B0));

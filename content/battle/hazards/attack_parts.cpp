@@ -38,14 +38,17 @@ eng::Animator& play(eng::Entity& e, std::shared_ptr<eng::AnimationClip> clip) {
 
 }  // namespace
 
-void hurts(eng::World& w, eng::Entity& e, float radius, int damage) {
+void hurts(eng::World& w, eng::Entity& e, float radius, int damage, Hurter by) {
   auto& rb = e.add<eng::Rigidbody2D>();
   rb.bodyType = eng::BodyType::Dynamic;
   auto& col = e.add<eng::CircleCollider2D>();
   col.radius = radius;
   col.isTrigger = true;
   col.layer = layers::enemyShot(w);
-  e.add<game::hitn>().h = damage;
+  auto& h = e.add<game::hitn>();
+  h.h = damage;
+  h.from = by.name;
+  h.kind = by.kind;
 }
 
 eng::Quat forwardAt(float degrees) {
@@ -55,7 +58,7 @@ eng::Quat forwardAt(float degrees) {
 eng::Quat flatAlongForward() { return glm::angleAxis(-kPi / 2, Vec3(0, 1, 0)); }
 
 // A red disc that fills in for `warn` seconds, then a burst that hurts for `burst` seconds.
-void buildMarkedBurst(eng::World& w, eng::Entity& root, float warn, float burst, float radius, int damage) {
+void buildMarkedBurst(eng::World& w, eng::Entity& root, float warn, float burst, float radius, int damage, Hurter by) {
   root.setTag(game::names::kClearedTag);
   auto& marker = root.addChild(game::names::kWarning);
   auto& m = sprite(w, marker, keys::telegraph, layers::kPickups - 2, Vec2(2 * radius));
@@ -68,7 +71,7 @@ void buildMarkedBurst(eng::World& w, eng::Entity& root, float warn, float burst,
   play(marker, fill);
   auto& blast = root.addChild("blast");
   additive(sprite(w, blast, keys::explosion, layers::kEffects, Vec2(2.3f * radius)));
-  hurts(w, blast, radius * 0.9f, damage);
+  hurts(w, blast, radius * 0.9f, damage, by);
   auto pop = std::make_shared<eng::AnimationClip>("pop", false);
   pop->tween("", AnimProperty::ScaleX, 0.6f, 1.15f, 0, burst, eng::Ease::Out)
       .tween("", AnimProperty::ScaleY, 0.6f, 1.15f, 0, burst, eng::Ease::Out)

@@ -5,28 +5,29 @@ namespace content::tuning {
 
 struct Hazard {
   const char* path;
+  const char* name;  // as the recap after a defeat names it (its attacks add their own word)
   float speed, life;  // life as on a melee monster's template: the monster multiplies it by 3.8 and the minute
   int touchDamage;
   float radius;
 };
 
 // The charger: stands, shows its aim line at the hero for a second, then charges 5 units.
-inline constexpr Hazard elite{"monsters/elite", 0.0f, 6.0f, 6, 0.55f};
+inline constexpr Hazard elite{"monsters/elite", "精英怪", 0.0f, 6.0f, 6, 0.55f};
 inline constexpr float kEliteAimSeconds = 1.0f;
 // The spitter: a slow toad that puffs out a ring of slow poison globs every few seconds.
-inline constexpr Hazard spitter{"monsters/spitter", 0.9f, 3.0f, 2, 0.45f};
+inline constexpr Hazard spitter{"monsters/spitter", "毒蟾", 0.9f, 3.0f, 2, 0.45f};
 inline constexpr float kSpitInterval = 3.5f, kSpitSpeed = 2.4f;
 inline constexpr int kSpitDamage = 4, kSpitGlobs = 8;
 // The shield-bearer: walks behind a turning ring of four orbs.
-inline constexpr Hazard shield{"monsters/shield", 1.1f, 4.0f, 3, 0.5f};
+inline constexpr Hazard shield{"monsters/shield", "盾卫", 1.1f, 4.0f, 3, 0.5f};
 inline constexpr float kShieldInterval = 4.0f;
 inline constexpr int kShieldDamage = 4;
 // The orb thrower: drops marked light bursts around itself.
-inline constexpr Hazard orb{"monsters/orb", 1.0f, 2.5f, 2, 0.4f};
+inline constexpr Hazard orb{"monsters/orb", "光球怪", 1.0f, 2.5f, 2, 0.4f};
 inline constexpr float kOrbInterval = 2.6f, kOrbScatter = 3.0f, kOrbWarn = 0.8f;
 inline constexpr int kOrbDamage = 6;
 // The lunging head on its iron body: every 4 s the head glows, then snaps at the hero.
-inline constexpr Hazard head{"monsters/head", 0.9f, 5.0f, 3, 0.42f};
+inline constexpr Hazard head{"monsters/head", "锁链怪", 0.9f, 5.0f, 3, 0.42f};
 inline constexpr int kHeadDamage = 7;
 // The whirlwind drifts after the hero for a while and cannot be killed: walk around it.
 inline constexpr const char* kWhirlwind = "hazards/whirlwind";

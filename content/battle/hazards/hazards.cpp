@@ -68,7 +68,9 @@ eng::Entity& monster(eng::World& w, eng::Entity& root, const t::Hazard& h, const
   g.des = tp.ref(paths::kDeathPuff);
   g.jingyan = tp.ref(paths::kGem);
   g.text = tp.ref(paths::kDamageNumber);
-  root.add<game::hitn>().h = h.touchDamage;
+  auto& touch = root.add<game::hitn>();
+  touch.h = h.touchDamage;
+  touch.from = h.name;
   auto& shadow = root.addChild("shadow");
   shadow.transform().setLocalPosition(Vec3(0, -h.radius, 0));
   sprite(w, shadow, keys::shadow, layers::kShadow, Vec2(2.2f * h.radius, 0.8f * h.radius)).color = Color{0, 0, 0, 0.45f};
@@ -127,7 +129,7 @@ void buildSpitRing(eng::World& w, eng::Entity& root) {
     auto& m = glob.add<game::guai_danmu2>();
     m.a = eng::AnimationCurve::tween(eng::Ease::Out, 0, 1.6f, 2.0f, 0.35f);
     m.speed = t::kSpitSpeed;
-    hurts(w, glob, 0.18f, t::kSpitDamage);
+    hurts(w, glob, 0.18f, t::kSpitDamage, {"毒蟾·毒液", game::HurtKind::monster});
     auto& look = glob.addChild("look");
     look.transform().setLocalRotation(flatAlongForward());
     additive(sprite(w, look, keys::bulletGreen, layers::kProjectiles));
@@ -156,7 +158,7 @@ void buildShieldOrbs(eng::World& w, eng::Entity& root) {
     auto& m = orb.add<game::guai_danmu2>();
     m.a = eng::AnimationCurve{{0, 1, 0, 0}, {0.55f, 1, 0, 0}, {0.6f, 0, 0, 0}};
     m.speed = 2.2f;
-    hurts(w, orb, 0.2f, t::kShieldDamage);
+    hurts(w, orb, 0.2f, t::kShieldDamage, {"盾卫·光球", game::HurtKind::monster});
     auto& look = orb.addChild("look");
     look.transform().setLocalRotation(flatAlongForward());
     additive(sprite(w, look, keys::bulletOrb, layers::kProjectiles));
@@ -191,7 +193,7 @@ void buildHead(eng::World& w, eng::Entity& root) {
   // At time x 0.5, over a 2-unit loop: rests, lunges at 1.6 (3.2 s), back by 2.0 (4 s).
   h.a = eng::AnimationCurve{{0, 0, 0, 0}, {1.45f, 0, 0, 0}, {1.6f, 1, 0, 0}, {1.72f, 1, 0, 0}, {2.0f, 0, 0, 0}};
   h.a.postWrap = eng::WrapMode::Loop;
-  hurts(w, head, 0.35f, t::kHeadDamage);
+  hurts(w, head, 0.35f, t::kHeadDamage, {"锁链怪·飞头", game::HurtKind::monster});
   auto& look = head.addChild("look");
   sprite(w, look, keys::head, layers::kMonsters + 1);
   auto& glow = head.addChild("glow");
@@ -220,7 +222,7 @@ void buildWhirlwind(eng::World& w, eng::Entity& root) {
   root.setTag(game::names::kClearedTag);
   root.add<game::xuanfeng>().speed = t::kWhirlSpeed;
   root.add<game::lookat>();
-  hurts(w, root, 0.5f, t::kWhirlDamage);
+  hurts(w, root, 0.5f, t::kWhirlDamage, {"旋风", game::HurtKind::hazard});
   auto& look = root.addChild("look");
   sprite(w, look, keys::whirlwind, layers::kMonsters + 1);
   auto sway = std::make_shared<eng::AnimationClip>("sway", true);
@@ -246,7 +248,7 @@ void buildVent(eng::World& w, eng::Entity& root) {
 
 void buildVentSpark(eng::World& w, eng::Entity& root) {
   root.setTag(game::names::kClearedTag);
-  hurts(w, root, 0.6f, t::kVentDamage);
+  hurts(w, root, 0.6f, t::kVentDamage, {"地火", game::HurtKind::hazard});
   auto& look = root.addChild("look");
   additive(sprite(w, look, keys::flame, layers::kEffects, Vec2(0.7f)));
   auto rise = std::make_shared<eng::AnimationClip>("rise", false);
@@ -277,7 +279,7 @@ void registerHazardTemplates(eng::World& world) {
   tp.add(hazard_paths::kShieldOrbs, [&world](eng::Entity& e) { buildShieldOrbs(world, e); });
   tp.add(t::orb.path, [&world](eng::Entity& e) { buildOrbThrower(world, e); });
   tp.add(hazard_paths::kOrbBurst,
-         [&world](eng::Entity& e) { buildMarkedBurst(world, e, t::kOrbWarn, 0.3f, 0.8f, t::kOrbDamage); });
+         [&world](eng::Entity& e) { buildMarkedBurst(world, e, t::kOrbWarn, 0.3f, 0.8f, t::kOrbDamage, {"光球怪·爆裂", game::HurtKind::monster}); });
   tp.add(t::head.path, [&world](eng::Entity& e) { buildHead(world, e); });
   tp.add(t::kWhirlwind, [&world](eng::Entity& e) { buildWhirlwind(world, e); });
   tp.add(t::kVent, [&world](eng::Entity& e) { buildVent(world, e); });

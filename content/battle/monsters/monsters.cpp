@@ -72,7 +72,9 @@ void buildMelee(eng::World& w, eng::Entity& root, const tuning::Melee& t, float 
   g.cccs = body(w, root, t.sprite, wobblePeriod);
   wireDrops(w, g);
   if (!t.dropsGem) g.jingyan.reset();
-  root.add<game::hitn>().h = t.touchDamage;
+  auto& touch = root.add<game::hitn>();
+  touch.h = t.touchDamage;
+  touch.from = t.name;
 }
 
 void buildCaster(eng::World& w, eng::Entity& root) {
@@ -85,7 +87,9 @@ void buildCaster(eng::World& w, eng::Entity& root) {
   g.Distance = t.range;
   g.cccs = body(w, root, t.sprite, 1.1f);
   wireDrops(w, g);
-  root.add<game::hitn>().h = t.touchDamage;
+  auto& touch = root.add<game::hitn>();
+  touch.h = t.touchDamage;
+  touch.from = t.name;
   // The gun sits at the staff's orb; it is switched on only while the hero is in range.
   auto& gun = root.addChild("butt");
   gun.transform().setLocalPosition(Vec3(0.3f, 0.35f, 0));
@@ -107,7 +111,9 @@ void buildCasterBolt(eng::World& w, eng::Entity& root) {
   root.setTag(game::names::kClearedTag);
   auto& b = root.add<game::guai_butt1>();
   b.speed = t.boltSpeed;
-  root.add<game::hitn>().h = t.boltDamage;
+  auto& bolt = root.add<game::hitn>();
+  bolt.h = t.boltDamage;
+  bolt.from = t.boltName;
   root.add<game::Destort>().T = t.boltLifetime;
   // The hero's body is kinematic and two kinematic bodies never touch: the bolt is a dynamic trigger that
   // nothing pushes (no gravity, and triggers take no blows), moved by its own mover.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/battle/run_end/run_end_content.h"
+#include "content/battle/run_end/summary_ui.h"
 #include "content/meta/ui_kit.h"
 #include "content/meta/rewards/rewarded_video.h"
 #include "engine/anim/skeleton.h"
@@ -42,12 +43,16 @@ using namespace kit;
 constexpr int kPauseButtonOrder = -1;  // under the HUD, so the level-up panel covers it
 constexpr int kPauseOrder = 10;
 constexpr int kResultOrder = 20;
+// The result panel: the banner's middle this far below the top, the plate under it down to `kPlateBottom`
+// above the bottom, the advert buttons and their status below it.
+constexpr float kBannerTop = 200;
+constexpr float kPlateTop = 350, kPlateBottom = 250, kPlateWidth = 1000;
 
 void buildBanner(eng::World& w, eng::Entity& root, const char* art, const char* word, Color colour) {
-  root.add<ui::Element>().anchor(Vec2(0.5f, 1.0f), Vec2(0, -470), Vec2(760, 380));
+  root.add<ui::Element>().anchor(Vec2(0.5f, 1.0f), Vec2(0, -kBannerTop), Vec2(560, 280));
   image(w, root, art).raycastTarget = false;
-  auto& t = element(root, "word", Vec2(0.5f, 0.0f), Vec2(0, 70), Vec2(600, 140));
-  label(t, word, 120, colour, 6);
+  auto& t = element(root, "word", Vec2(0.5f, 0.0f), Vec2(0, 52), Vec2(440, 104));
+  label(t, word, 90, colour, 5);
 }
 
 // The result animation: light rays and two sparks around the banner. "ender" spins the rays in and pops
@@ -73,14 +78,14 @@ eng::SkeletonPtr resultSkeleton() {
 }
 
 eng::Entity& buildResultAnimation(eng::World& w, eng::Entity& parent) {
-  auto& root = element(parent, "result_anim", Vec2(0.5f, 1.0f), Vec2(0, -470), Vec2(900, 900));
-  auto& rays = element(root, "rays", Vec2(0.5f), Vec2(0.0f), Vec2(900, 900));
+  auto& root = element(parent, "result_anim", Vec2(0.5f, 1.0f), Vec2(0, -kBannerTop), Vec2(660, 660));
+  auto& rays = element(root, "rays", Vec2(0.5f), Vec2(0.0f), Vec2(660, 660));
   auto& glow = image(w, rays, keys::glow);
   glow.raycastTarget = false;
   glow.color = Color::hex(0xFFE27A, 0.55f);
-  auto& left = element(root, "spark_left", Vec2(0.5f), Vec2(-400, 120), Vec2(120, 120));
+  auto& left = element(root, "spark_left", Vec2(0.5f), Vec2(-330, 90), Vec2(110, 110));
   image(w, left, keys::star).raycastTarget = false;
-  auto& right = element(root, "spark_right", Vec2(0.5f), Vec2(400, 150), Vec2(90, 90));
+  auto& right = element(root, "spark_right", Vec2(0.5f), Vec2(330, 120), Vec2(80, 80));
   image(w, right, keys::star).raycastTarget = false;
   auto& skeleton = root.add<eng::SkeletonAnimation>();
   skeleton.skeleton = resultSkeleton();
@@ -88,19 +93,6 @@ eng::Entity& buildResultAnimation(eng::World& w, eng::Entity& parent) {
   root.add<game::ui_spine>();
   root.setActive(false);
   return root;
-}
-
-eng::Entity& payLine(eng::World& w, eng::Entity& panel, const char* name, const char* icon, const char* word,
-                     float y) {
-  auto& row = element(panel, name, Vec2(0.5f, 0.5f), Vec2(0, y), Vec2(640, 110));
-  auto& ic = element(row, "icon", Vec2(0.0f, 0.5f), Vec2(55, 0), Vec2(96, 96));
-  image(w, ic, icon).raycastTarget = false;
-  auto& wd = element(row, "word", Vec2(0.0f, 0.5f), Vec2(230, 0), Vec2(220, 100));
-  label(wd, word, 60, kTextLight, 3);
-  auto& value = element(row, "value", Vec2(1.0f, 0.5f), Vec2(-130, 0), Vec2(260, 100));
-  auto& t = label(value, "0", 72, kGold, 4);
-  t.alignH = eng::HAlign::Left;
-  return value;
 }
 
 struct Built {
@@ -119,13 +111,15 @@ Built buildResult(eng::World& w, game::MyData* md, eng::Entity& yyy, eng::Entity
   dim.color = Color{0, 0, 0, 0.72f};
   // The animation draws behind the plate and the banner.
   auto& anim = buildResultAnimation(w, aa);
-  auto& plate = element(aa, "plate", Vec2(0.5f), Vec2(0, -160), Vec2(860, 820));
+  const float plateHeight = eng::kCanvasHeight - kPlateTop - kPlateBottom;
+  auto& plate = element(aa, "plate", Vec2(0.5f, 1.0f), Vec2(0, -kPlateTop - plateHeight / 2), Vec2(kPlateWidth, plateHeight));
   image(w, plate, keys::panel, true).raycastTarget = false;
   auto& g = *yyy.get<game::gameover>();
-  g.JY = payLine(w, plate, "exp", keys::iconExp, "经验", 250);
-  g.JB = payLine(w, plate, "gold", keys::iconGold, "金币", 120);
-  // The dropped item's own picture: the run end puts the item's icon in and hides it when nothing drops.
-  auto& item = element(plate, "item", Vec2(0.5f), Vec2(0, -60), Vec2(190, 190));
+  // Time, kills, experience and gold; the weapons' damage, the chart, the recap of a defeat.
+  buildResultFigures(w, plate, md, g);
+  // The dropped item's own picture, beside the summary: the run end puts the item's icon in and hides it
+  // when nothing drops.
+  auto& item = element(plate, "item", Vec2(1.0f, 1.0f), Vec2(-150, -100), Vec2(160, 160));
   auto& icon = image(w, item, keys::unknownIcon);
   icon.raycastTarget = false;
   icon.preserveAspect = true;
@@ -133,17 +127,19 @@ Built buildResult(eng::World& w, game::MyData* md, eng::Entity& yyy, eng::Entity
 
   eng::Ref<game::loadingsence> back(*loader.get<game::loadingsence>());
   auto goBack = [back] { if (back) back->Dt(); };
-  auto& other = element(plate, "buttons", Vec2(0.5f, 0.0f), Vec2(0, 130), Vec2(760, 150));
+  auto& other = element(plate, "buttons", Vec2(0.5f, 0.0f), Vec2(0, 95), Vec2(760, 150));
   button(w, other, "back", "返回", keys::button, Vec2(0.5f), Vec2(0.0f), Vec2(420, 140), goBack, 64);
-  auto& defeatRow = element(plate, "revive_row", Vec2(0.5f, 0.0f), Vec2(0, 130), Vec2(760, 150));
+  auto& defeatRow = element(plate, "revive_row", Vec2(0.5f, 0.0f), Vec2(0, 95), Vec2(760, 150));
   auto& revive = defeatRow.add<game::yyyyydfs>();
   revive.bb = yyy;
   eng::Ref<game::yyyyydfs> rv(revive);
   button(w, defeatRow, "revive", "复活", keys::buttonGreen, Vec2(0.5f), Vec2(-190, 0), Vec2(340, 140),
          [rv] { if (rv) rv->ssss(); }, 64);
   button(w, defeatRow, "back", "返回", keys::buttonBlue, Vec2(0.5f), Vec2(190, 0), Vec2(340, 140), goBack, 64);
-  adButton(w, defeatRow, "ad_revive", "复活", game::ggjiangli::kRevive, Vec2(0.5f), Vec2(0, -170), Vec2(520, 120));
-  adButton(w, other, "ad_gold", "金币+10", game::ggjiangli::kGold, Vec2(0.5f), Vec2(0, -170), Vec2(520, 120));
+  // Under the plate: the row's middle is 95 above the plate's bottom, the advert's 160 above the screen's.
+  const float adBelow = -(95 + kPlateBottom - 160);
+  adButton(w, defeatRow, "ad_revive", "复活", game::ggjiangli::kRevive, Vec2(0.5f), Vec2(0, adBelow), Vec2(520, 120));
+  adButton(w, other, "ad_gold", "金币+10", game::ggjiangli::kGold, Vec2(0.5f), Vec2(0, adBelow), Vec2(520, 120));
   adStatusLabel(w, aa, Vec2(0.5f, 0.0f), Vec2(0, 60));
   defeatRow.setActive(false);
   auto& rp = aa.add<game::result_panel>();
@@ -159,7 +155,9 @@ Built buildResult(eng::World& w, game::MyData* md, eng::Entity& yyy, eng::Entity
 void buildPause(eng::World& w, game::MyData* md) {
   auto& canvas = w.create("PauseCanvas");
   canvas.add<ui::Canvas>().sortingOrder = kPauseOrder;
-  auto& panel = popup(w, canvas, "pause", Vec2(760, 640), "暂停");
+  // The title, the held weapons' table for the run so far, the two buttons side by side.
+  const Vec2 size(1040, 1700);
+  auto& panel = popup(w, canvas, "pause", size, "暂停");
   panel.add<game::zhantinv>();
   auto& quit = panel.add<game::JieShu>();
   quit.md = md;
@@ -167,11 +165,12 @@ void buildPause(eng::World& w, game::MyData* md) {
   eng::Ref<eng::Entity> p(panel);
   eng::Ref<game::zhantinv> z(*panel.get<game::zhantinv>());
   eng::Ref<game::JieShu> j(quit);
-  button(w, box, "continue", "继续", keys::buttonGreen, Vec2(0.5f), Vec2(0, 40), Vec2(460, 140), [p, z] {
+  buildPauseTable(w, box, md, 180, 7 * 186);
+  button(w, box, "continue", "继续", keys::buttonGreen, Vec2(0.5f, 0.0f), Vec2(-235, 110), Vec2(430, 140), [p, z] {
     if (z) z->anz();
     if (p) p->setActive(false);
   });
-  button(w, box, "give_up", "放弃", keys::buttonRed, Vec2(0.5f), Vec2(0, -150), Vec2(460, 140), [p, j] {
+  button(w, box, "give_up", "放弃", keys::buttonRed, Vec2(0.5f, 0.0f), Vec2(235, 110), Vec2(430, 140), [p, j] {
     if (j) j->jies();
     if (p) p->setActive(false);
   });

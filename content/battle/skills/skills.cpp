@@ -3,7 +3,11 @@
 // the `hit` on the entity whose particles touch a monster. Level 6 is a bonus tier beyond the cards.
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "content/battle/battle_content.h"
 #include "content/sprites.h"
@@ -19,6 +23,8 @@
 #include "game/battle/experience/experience.h"
 #include "game/battle/hero/hit.h"
 #include "game/battle/skills/skill_parts.h"
+#include "game/battle/skills/weapon_book.h"
+#include "game/data/MyData.h"
 
 namespace content {
 namespace {
@@ -128,8 +134,8 @@ constexpr float kStoneFall = 0.35f;
 eng::LayerMask monsters(eng::World& w) { return eng::layerBit(layers::monster(w)); }
 
 // A particle system whose particles hurt the monsters they touch, drawn with `key`.
-eng::ParticleSystem& hurtingParticles(eng::World& w, eng::Entity& e, const char* key, int damage, float particleRadius,
-                                      float lifetimeLoss) {
+eng::ParticleSystem& hurtingParticles(eng::World& w, eng::Entity& e, int weapon, const char* key, int damage,
+                                      float particleRadius, float lifetimeLoss) {
   auto& ps = e.add<eng::ParticleSystem>();
   ps.collision.enabled = true;
   ps.collision.collidesWith = monsters(w);
@@ -139,7 +145,9 @@ eng::ParticleSystem& hurtingParticles(eng::World& w, eng::Entity& e, const char*
   r.sprite = w.assets().sprite(key);
   r.sortingOrder = layers::kProjectiles;
   r.material.setKind(eng::ShaderKind::Additive);
-  e.add<game::hit>().hit1 = damage;
+  auto& h = e.add<game::hit>();
+  h.hit1 = damage;
+  h.skill = static_cast<std::int8_t>(weapon);
   return ps;
 }
 
@@ -210,7 +218,7 @@ std::string part(const char* skill, int level, const char* piece) { return path(
 void buildFlameTongue(eng::World& w, eng::Entity& root, const FlameLevel& t) {
   root.add<game::fire>();
   root.add<game::skillsize>();
-  auto& ps = hurtingParticles(w, root, keys::flame, t.damage, 0.22f, 0.0f);
+  auto& ps = hurtingParticles(w, root, game::MyData::火焰, keys::flame, t.damage, 0.22f, 0.0f);
   ps.main.duration = 0.45f;
   ps.main.looping = false;
   ps.main.startLifetime = t.life;
@@ -250,7 +258,7 @@ void buildDartVolley(eng::World& w, eng::Entity& root, const DartLevel& t) {
     sprite(w, body, keys::dart, layers::kProjectiles + 1);
     loop(body, AnimProperty::RotationZ, 0, -720, 0.6f);
     // The spinning star leaves a short trail of sparks: the sparks are what cut.
-    auto& ps = hurtingParticles(w, dart, keys::spark, t.damage, 0.28f, 1.0f);
+    auto& ps = hurtingParticles(w, dart, game::MyData::飞标, keys::spark, t.damage, 0.28f, 1.0f);
     trail(ps, Trail{0.2f, 0.35f, 0.12f, Color::hex(0xBFE8FF)});
     dart.add<game::Destort>().T = 2.4f;
   }
@@ -298,11 +306,11 @@ void buildMissileSalvo(eng::World& w, eng::Entity& root, const MissileLevel& t) 
     // The hot exhaust burns what the missile flies through: it bursts at a fixed range, and a monster
     // nearer than that would otherwise see it pass harmlessly.
     auto& flare = m.addChild("flare");
-    auto& fp = hurtingParticles(w, flare, keys::spark, std::max(1, t.damage / 2), 0.3f, 1.0f);
+    auto& fp = hurtingParticles(w, flare, game::MyData::导弹, keys::spark, std::max(1, t.damage / 2), 0.3f, 1.0f);
     trail(fp, Trail{0.15f, 0.3f, 0.05f, Color::hex(0xFFC070)});
     // The burst at the end of its flight: the blast hurts.
     auto& blast = m.addChild("blast");
-    auto& ps = hurtingParticles(w, blast, keys::explosion, t.damage, 0.3f, 0.0f);
+    auto& ps = hurtingParticles(w, blast, game::MyData::导弹, keys::explosion, t.damage, 0.3f, 0.0f);
     burstOnce(ps, {kMissileFlight, 0.3f, {t.blast * 2.0f, t.blast * 3.3f}, {0.5f, 0.9f}, 28, Color::hex(0xFFE9A0)});
     ps.colorOverLifetime.color = eng::Gradient{{0, Color::hex(0xFFE9A0)}, {1, Color::hex(0xFF4A10, 0.0f)}};
   }
@@ -322,7 +330,7 @@ void buildMissile(eng::World& w, eng::Entity& root, int level) {
 void buildWheel(eng::World& w, eng::Entity& root, int level) {
   const auto& t = kWheel[level - 1];
   root.setTag("skill");
-  auto& ps = hurtingParticles(w, root, keys::wheel, t.damage, kWheelReach, 0.0f);
+  auto& ps = hurtingParticles(w, root, game::MyData::飞轮, keys::wheel, t.damage, kWheelReach, 0.0f);
   ps.main.duration = t.cycle;
   ps.main.looping = true;
   ps.main.startLifetime = t.uptime;
@@ -370,7 +378,7 @@ void buildBeam(eng::World& w, eng::Entity& root, int damage, int num, int start)
   // A burst where it lands: the sparks that touch the target deal the damage.
   auto& strike = root.addChild("strike");
   strike.transform().setLocalPosition(Vec3(0, 0, 1));
-  auto& ps = hurtingParticles(w, strike, keys::spark, damage, 0.35f, 0.0f);
+  auto& ps = hurtingParticles(w, strike, game::MyData::光圈, keys::spark, damage, 0.35f, 0.0f);
   // The beam is stretched only once its start has run: wait a frame or two before the sparks fly.
   burstOnce(ps, {0.03f, 0.22f, {1.0f, 3.0f}, {0.3f, 0.55f}, 14, Color::hex(0xDDF4FF)});
   // The beam looks along its length, so its own x and y stand out of the play plane: the sparks fly in the
@@ -408,7 +416,7 @@ void buildPoisonPool(eng::World& w, eng::Entity& root, const PoisonLevel& t) {
       .tween("", AnimProperty::ColorA, 0.85f, 0.85f, 0, t.poolLife - 0.5f)
       .tween("", AnimProperty::ColorA, 0.85f, 0.0f, t.poolLife - 0.5f, 0.5f);
   once(pool, fade);
-  auto& ps = hurtingParticles(w, root, keys::bubble, t.damage, 0.25f, 0.0f);
+  auto& ps = hurtingParticles(w, root, game::MyData::毒圈, keys::bubble, t.damage, 0.25f, 0.0f);
   ps.main.startLifetime = eng::FloatRange(0.6f, 1.0f);
   ps.main.startSpeed = eng::FloatRange(0.2f, 0.5f);
   ps.main.startSize = eng::FloatRange(0.2f, 0.35f);
@@ -456,7 +464,7 @@ void buildStoneCluster(eng::World& w, eng::Entity& root, const StoneLevel& t) {
         .tween("", AnimProperty::ColorA, 1.0f, 0.0f, kStoneFall + 0.2f, 0.25f);
     once(rock, fall);
     auto& impact = spot.addChild("impact");
-    auto& ps = hurtingParticles(w, impact, keys::dust, t.damage, 0.3f, 0.0f);
+    auto& ps = hurtingParticles(w, impact, game::MyData::石弹, keys::dust, t.damage, 0.3f, 0.0f);
     burstOnce(ps, {kStoneFall, 0.3f, {t.blast * 2.0f, t.blast * 3.0f}, {0.4f, 0.7f}, 22, Color::hex(0xE8D2A8)});
     impact.get<eng::ParticleRenderer>()->material.setKind(eng::ShaderKind::Default);
   }
@@ -471,6 +479,91 @@ void buildStone(eng::World& w, eng::Entity& root, int level) {
   j.b = w.assets().templates().ref(part("stone", level, "cluster"));
 }
 
+// ---------------------------------------------------------------- what each level brings, in words
+
+// The changes from one level to the next, the ones a player sees first, at most three.
+class Adds {
+ public:
+  Adds& more(int before, int after, const char* what) {
+    if (after > before) add(std::string(what) + " +" + std::to_string(after - before));
+    return *this;
+  }
+  Adds& damage(int before, int after) { return more(before, after, "伤害"); }
+  Adds& faster(float before, float after) {
+    if (after < before - 0.001f) {
+      char buf[32];
+      std::snprintf(buf, sizeof buf, "冷却 -%g 秒", double(std::round((before - after) * 100.0f) / 100.0f));
+      add(buf);
+    }
+    return *this;
+  }
+  Adds& when(bool changed, const char* words) {
+    if (changed) add(words);
+    return *this;
+  }
+  std::string str() const {
+    std::string out;
+    for (std::size_t i = 0; i < parts_.size() && i < 3; ++i) out += (i ? "，" : "") + parts_[i];
+    return out.empty() ? "更强" : out;
+  }
+
+ private:
+  void add(std::string p) { parts_.push_back(std::move(p)); }
+  std::vector<std::string> parts_;
+};
+
+template <class Row, class Words>
+void describe(game::WeaponBook& book, int weapon, const Row& rows, Words words) {
+  for (int level = 1; level <= 6; ++level) {
+    auto& l = book.at(weapon, level);
+    const auto& t = rows[level - 1];
+    l.damage = t.damage;
+    if (level == 1) {
+      l.adds = "新武器";
+      continue;
+    }
+    Adds a;
+    words(a, rows[level - 2], t);
+    l.adds = a.str();
+  }
+}
+
+void fillWeaponBook(game::WeaponBook& book) {
+  using game::MyData;
+  describe(book, MyData::火焰, kFlame, [](Adds& a, const FlameLevel& p, const FlameLevel& t) {
+    a.damage(p.damage, t.damage).faster(p.interval, t.interval).when(t.angle > p.angle, "火舌更宽");
+  });
+  describe(book, MyData::飞标, kDarts, [](Adds& a, const DartLevel& p, const DartLevel& t) {
+    a.more(p.darts, t.darts, "飞标").damage(p.damage, t.damage).when(t.launcher && !p.launcher, "加装炮台");
+    a.faster(p.interval, t.interval);
+  });
+  describe(book, MyData::导弹, kMissile, [](Adds& a, const MissileLevel& p, const MissileLevel& t) {
+    a.more(p.missiles, t.missiles, "导弹").damage(p.damage, t.damage).when(t.blast > p.blast, "爆炸更大");
+  });
+  describe(book, MyData::飞轮, kWheel, [](Adds& a, const WheelLevel& p, const WheelLevel& t) {
+    a.more(p.blades, t.blades, "刀刃").damage(p.damage, t.damage).when(t.orbit > p.orbit, "转得更快");
+  });
+  describe(book, MyData::光圈, kHalo, [](Adds& a, const HaloLevel& p, const HaloLevel& t) {
+    a.more(p.beams, t.beams, "连锁").damage(p.damage, t.damage).faster(p.interval, t.interval);
+  });
+  describe(book, MyData::毒圈, kPoison, [](Adds& a, const PoisonLevel& p, const PoisonLevel& t) {
+    a.when(std::ceil(t.pools) > std::ceil(p.pools), "毒池更多").damage(p.damage, t.damage).when(t.size > p.size, "毒池更大");
+    a.faster(p.interval, t.interval);
+  });
+  describe(book, MyData::石弹, kStone, [](Adds& a, const StoneLevel& p, const StoneLevel& t) {
+    a.more(p.stones, t.stones, "石弹").damage(p.damage, t.damage).when(t.blast > p.blast, "冲击更大");
+  });
+  for (int level = 1; level <= 6; ++level) {
+    book.at(MyData::火焰, level).interval = kFlame[level - 1].interval;
+    book.at(MyData::飞标, level).interval = kDarts[level - 1].interval;
+    book.at(MyData::导弹, level).interval = kMissile[level - 1].interval;
+    book.at(MyData::飞轮, level).interval = kWheel[level - 1].cycle;
+    book.at(MyData::光圈, level).interval = kHalo[level - 1].interval;
+    book.at(MyData::毒圈, level).interval = kPoison[level - 1].interval;
+    book.at(MyData::石弹, level).interval = kStone[level - 1].interval;
+  }
+}
+
 }  // namespace
 
 const char* const kSkillNames[7] = {"flame", "darts", "missile", "wheel", "halo", "poison", "stone"};
@@ -478,6 +571,7 @@ const char* const kSkillNames[7] = {"flame", "darts", "missile", "wheel", "halo"
 std::string skillTemplatePath(int entry, int level) { return path(kSkillNames[entry], level); }
 
 void registerSkillTemplates(eng::World& world) {
+  fillWeaponBook(world.service<game::WeaponBook>());
   auto& t = world.assets().templates();
   eng::World* w = &world;
   for (int level = 1; level <= 6; ++level) {

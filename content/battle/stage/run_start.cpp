@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "game/battle/hero/play.h"
 #include "game/battle/paths.h"
+#include "game/battle/run_end/run_tally.h"
 #include "game/battle/skills/skilll.h"
 #include "game/data/MyData.h"
 
@@ -30,6 +31,9 @@ void attachHero(eng::World&, eng::Entity& hero, game::MyData* md) {
   p.md = md;
 }
 
+// The run's damage and hurt counters start empty with the stage, their clock at the scene's first frame.
+void startTally(eng::World& w, eng::Entity&, game::MyData*) { w.service<game::RunTally>().startRun(w.time().time); }
+
 using Row = void (*)(eng::World&, eng::Entity& hero, game::MyData*);
 
 // First to last, with what each start does and why it stands where it does.
@@ -41,6 +45,8 @@ constexpr Row kRunStart[] = {
     // Life from the player's level, the profile's six stat totals, and last run's cooldown total added to
     // the cooldown upgrade's level. After the loadout, or its reset would take the bonus away.
     attachHero,
+    // Counts nothing itself: anywhere in the list does.
+    startTally,
 };
 
 }  // namespace

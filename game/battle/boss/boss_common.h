@@ -6,6 +6,7 @@
 #include "engine/scene/entity.h"
 #include "engine/scene/world.h"
 #include "game/battle/hero/hit.h"
+#include "game/battle/run_end/run_tally.h"
 #include "game/battle/shown_text.h"
 
 namespace game::bossing {
@@ -53,6 +54,7 @@ void takeHit(B& b, eng::Entity& other, bool floorAtOne) {
   b.life -= float(d);
   if (floorAtOne && b.life < 1) b.life = 1;
   auto& w = b.world();
+  if (auto* tally = w.template findService<RunTally>()) tally->dealt(h->skill, d, w.time().time);
   int k = w.random().range(100, 200);
   if (eng::Entity* number = b.text.get()) {
     setShownText(*number, std::to_string(d * k));

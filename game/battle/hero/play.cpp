@@ -9,6 +9,7 @@
 #include "game/battle/looks.h"
 #include "game/battle/paths.h"
 #include "game/battle/hero/stat_totals.h"
+#include "game/battle/run_end/run_tally.h"
 #include "game/data/MyData.h"
 #include "game/data/zb.h"
 #include "game/presentation/sound_board.h"
@@ -101,8 +102,11 @@ void play::touched(eng::Entity& other) {
   if (!damage) return;
   hitnu = damage->h;
   if (hittime >= kTouchInterval) {
+    const float before = md ? md->生命 : 0.0f;
     selfhit(hitnu);
     hittime = 0;
+    if (auto* tally = world().findService<RunTally>(); tally && md)
+      tally->hurt(damage->from, damage->kind, before - md->生命, world().time().time);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "game/battle/hero/hit.h"
 #include "game/battle/looks.h"
 #include "game/battle/paths.h"
+#include "game/battle/run_end/run_tally.h"
 #include "game/battle/shown_text.h"
 #include "game/data/MyData.h"
 #include "game/data/zb.h"
@@ -48,6 +49,7 @@ void liveOn(M& m, eng::Entity* hero) {
     if (m.jingyan) w.instantiate(m.jingyan, at, eng::identityQuat());
     w.destroy(m.entity());
     if (auto* stats = w.template findService<RunStats>()) ++stats->kills;
+    if (auto* tally = w.template findService<RunTally>()) tally->killed();
   }
   if (hero) m.transform().setLocalScale(at.x < hero->transform().position().x ? eng::Vec3(1, 1, 1) : eng::Vec3(-1, 1, 1));
 }
@@ -61,6 +63,7 @@ bool takeDamage(M& m, eng::Entity& other) {
   sounds::hitBy(w, other);
   int d = h->hit1;
   m.life -= float(d);
+  if (auto* tally = w.template findService<RunTally>()) tally->dealt(h->skill, d, w.time().time);
   int shown = d * w.random().range(100, 200);
   setMaterialFloat(m.cccs.get(), "_int", 1);
   // The number is written into the template, then copied: the copy carries it.
