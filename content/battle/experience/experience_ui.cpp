@@ -13,6 +13,9 @@
 #include "game/battle/experience/card_keys.h"
 #include "game/battle/experience/card_line.h"
 #include "game/battle/experience/experience.h"
+#include "game/battle/experience/weapon_tip.h"
+#include "game/data/paths.h"
+#include "game/data/zb.h"
 #include "game/data/MyData.h"
 #include "game/meta/rewards/ggjiangli.h"
 
@@ -148,16 +151,46 @@ eng::Entity& buildPanel(eng::World& w, eng::Entity& canvas, game::MyData* md, en
   return panel;
 }
 
+// The note a tap on a slot opens, just under the bar: name and level, the figures now, the next level.
+game::weapon_tip& buildWeaponTip(eng::World& w, eng::Entity& canvas, game::MyData* md) {
+  const auto& L = kLayout;
+  auto& tip = element(canvas, "weapon_tip");
+  const float top = L.barTop + L.barHeight + 30 + L.slotSize + 16;
+  // Left of the pause button, which stands at the right edge just under the bar.
+  tip.get<ui::Element>()->anchor(Vec2(0.5f, 1.0f), Vec2(-50, -top - 100), Vec2(820, 200));
+  auto& back = image(w, tip, keys::panelDark, true);
+  back.raycastTarget = false;
+  back.color = Color{1, 1, 1, 0.95f};
+  auto line = [&](const char* name, float y, float size, Color colour) -> eng::Entity& {
+    auto& e = element(tip, name);
+    e.get<ui::Element>()->anchor(Vec2(0.5f, 1.0f), Vec2(0, -y), Vec2(780, size + 10));
+    auto& t = e.add<ui::Text>();
+    t.fontSize = size;
+    t.color = colour;
+    t.outline = 2;
+    return e;
+  };
+  auto& t = tip.add<game::weapon_tip>();
+  t.md = md;
+  t.profile = w.assets().load<game::zb>(game::records::kProfile);
+  t.title = line("title", 44, 48, Color::hex(0xFFD35A));
+  t.detail = line("detail", 104, 36, Color::hex(0xF4EEDC));
+  t.next = line("next", 158, 36, Color::hex(0x9FE07A));
+  tip.setActive(false);
+  return t;
+}
+
 void buildWeaponSlots(eng::World& w, eng::Entity& canvas, game::MyData* md) {
   const auto& L = kLayout;
   auto& row = element(canvas, "weapons");
   float width = 7 * L.slotSize + 6 * L.slotGap;
   row.get<ui::Element>()->anchor(Vec2(0.5f, 1.0f), Vec2(0, -L.barTop - L.barHeight - 30 - L.slotSize / 2), Vec2(width, L.slotSize));
+  eng::Ref<game::weapon_tip> tip(buildWeaponTip(w, canvas, md));
   for (int i = 0; i < 7; ++i) {
     auto& slot = element(row, "slot" + std::to_string(i));
     slot.get<ui::Element>()->anchor(Vec2(0.0f, 0.5f), Vec2(L.slotSize / 2 + i * (L.slotSize + L.slotGap), 0), Vec2(L.slotSize));
-    auto& frame = image(w, slot, keys::frameEmpty, true);
-    frame.raycastTarget = false;
+    // The frame takes the tap: a held weapon's slot opens its note.
+    image(w, slot, keys::frameEmpty, true);
     auto& icon = element(slot, "icon");
     icon.get<ui::Element>()->stretch(10, 10, 10, 10);
     // An empty frame until a weapon is held there: DIBU puts the weapon's icon in.
@@ -165,7 +198,10 @@ void buildWeaponSlots(eng::World& w, eng::Entity& canvas, game::MyData* md) {
     auto& d = icon.add<game::DIBU>();
     d.md = md;
     d.f = static_cast<game::DIBU::s>(i);
+    d.tip = tip;
     for (int k = 0; k < 7; ++k) d.img[k] = w.assets().sprite(keys::upgradeIcon(k));
+    eng::Ref<game::DIBU> ref(d);
+    slot.add<ui::Button>().onClick = [ref] { if (ref) ref->tap(); };
   }
 }
 

@@ -103,16 +103,16 @@ void buildResultFigures(eng::World& w, eng::Entity& plate, game::MyData* md, gam
   auto& s = plate.add<game::run_summary>();
   s.md = md;
   // The summary: two rows of two cells, the dropped item to their right.
-  s.time = cell(w, plate, "time", keys::iconClock, "时间", Vec2(40, 40));
-  s.kills = cell(w, plate, "kills", keys::iconSkull, "击杀", Vec2(350, 40));
-  g.JY = cell(w, plate, "exp", keys::iconExp, "经验", Vec2(40, 126));
-  g.JB = cell(w, plate, "gold", keys::iconGold, "金币", Vec2(350, 126));
+  s.time = cell(w, plate, "time", keys::iconClock, "时间", Vec2(40, 56));
+  s.kills = cell(w, plate, "kills", keys::iconSkull, "击杀", Vec2(350, 56));
+  g.JY = cell(w, plate, "exp", keys::iconExp, "经验", Vec2(40, 136));
+  g.JB = cell(w, plate, "gold", keys::iconGold, "金币", Vec2(350, 136));
 
-  header(plate, "weapons_title", 205, "技能伤害");
+  header(plate, "weapons_title", 212, "技能伤害");
   auto& table = plate.add<game::skill_table>();
   table.md = md;
   table.profile = w.assets().load<game::zb>(game::records::kProfile);
-  skillRows(w, plate, table, 232, 56, false);
+  skillRows(w, plate, table, 238, 56, false);
 
   header(plate, "chart_title", 660, "每分钟伤害");
   auto& peak = element(plate, "chart_peak", Vec2(1.0f, 1.0f), Vec2(-240, -660), Vec2(400, 44));

@@ -541,7 +541,7 @@ void fillWeaponBook(game::WeaponBook& book) {
     a.more(p.missiles, t.missiles, "导弹").damage(p.damage, t.damage).when(t.blast > p.blast, "爆炸更大");
   });
   describe(book, MyData::飞轮, kWheel, [](Adds& a, const WheelLevel& p, const WheelLevel& t) {
-    a.more(p.blades, t.blades, "刀刃").damage(p.damage, t.damage).when(t.orbit > p.orbit, "转得更快");
+    a.more(p.blades, t.blades, "刀刃").damage(p.damage, t.damage).faster(p.cycle, t.cycle).when(t.orbit > p.orbit, "转得更快");
   });
   describe(book, MyData::光圈, kHalo, [](Adds& a, const HaloLevel& p, const HaloLevel& t) {
     a.more(p.beams, t.beams, "连锁").damage(p.damage, t.damage).faster(p.interval, t.interval);

@@ -1,6 +1,7 @@
 #include "game/battle/experience/DIBU.h"
 
 #include "engine/scene/world.h"
+#include "game/battle/experience/weapon_tip.h"
 #include "game/battle/looks.h"
 #include "game/data/MyData.h"
 
@@ -19,6 +20,22 @@ void DIBU::update() {
 void DIBU::a() {
   auto slot = static_cast<std::size_t>(f);
   if (li.size() > slot) setShownSprite(&entity(), li[slot]);
+}
+
+}  // namespace game
+
+namespace game {
+
+void DIBU::tap() {
+  if (!md || !tip) return;
+  int held = 0;
+  for (int i = 0; i < 7 && i < int(md->cccc.size()); ++i) {
+    if (md->cccc[i].lv <= 0) continue;
+    if (held++ == static_cast<int>(f)) {
+      tip->show(i);
+      return;
+    }
+  }
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "engine/scene/world.h"
 #include "engine/ui/graphics.h"
+#include "game/battle/experience/weapon_tip.h"
 #include "game/battle/looks.h"
 #include "game/battle/run_end/run_tally.h"
 #include "game/battle/shown_text.h"
@@ -33,16 +34,6 @@ std::uint32_t levelsKey(const MyData* md) {
 
 void setFill(eng::Entity* e, float share) {
   if (auto* img = e ? e->get<eng::ui::Image>() : nullptr) img->fillAmount = share;
-}
-
-// 1.05 stays 1.05, 1.10 reads 1.1 and 2.00 reads 2.
-std::string seconds(float s) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.2f", double(s));
-  std::string out = buf;
-  while (out.back() == '0') out.pop_back();
-  if (out.back() == '.') out.pop_back();
-  return out;
 }
 
 }  // namespace
@@ -76,7 +67,7 @@ void skill_table::show() {
     setFill(r.bar.get(), total > 0 ? float(double(dealt) / double(total)) : 0.0f);
     if (r.detail && book && level > 0) {
       int perHit = book->damagePerHit(entry, level, md, profile);
-      setShownText(*r.detail, "每击 " + std::to_string(perHit) + " · 冷却 " + seconds(book->cooldown(entry, level, md)) + " 秒");
+      setShownText(*r.detail, "每击 " + std::to_string(perHit) + " · 冷却 " + shortSeconds(book->cooldown(entry, level, md)) + " 秒");
     }
     if (r.next && book) setShownText(*r.next, level > 0 ? book->nextLine(entry, level) : "");
   }

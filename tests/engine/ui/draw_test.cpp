@@ -114,3 +114,28 @@ TEST_F(DrawTest, NothingDrawsWhileRenderingIsOff) {
 }
 
 }  // namespace
+
+namespace {
+
+// A chart's line runs through its points, placed as fractions of its element's rectangle, with a dot on each.
+TEST_F(DrawTest, APolylineJoinsItsPointsInsideItsRectangle) {
+  Entity& e = world.create("chart", canvasEntity);
+  e.add<eng::ui::Element>().anchor(eng::Vec2(0.0f), eng::Vec2(300, 200), eng::Vec2(200, 100));
+  auto& line = e.add<eng::ui::Polyline>();
+  line.points = {eng::Vec2(0, 0), eng::Vec2(0.5f, 1), eng::Vec2(1, 0.5f)};
+  line.dot = 10;
+  frames(1);
+  std::vector<eng::ScreenRect> segments, dots;
+  for (auto& c : calls()) {
+    if (c.kind == Call::Line) segments.push_back(c.rect);
+    if (c.kind == Call::Image) dots.push_back(c.rect);
+  }
+  // The rectangle spans x 200..400, y 150..250; a segment is recorded as its start and its extent.
+  std::vector<eng::ScreenRect> want = {{200, 150, 100, 100}, {300, 250, 100, -50}};
+  EXPECT_EQ(segments, want);
+  ASSERT_EQ(dots.size(), 3u);
+  EXPECT_EQ(dots[2], (eng::ScreenRect{395, 195, 10, 10}));
+  EXPECT_FALSE(line.raycastTarget);
+}
+
+}  // namespace
