@@ -165,7 +165,7 @@ void buildPause(eng::World& w, game::MyData* md) {
   eng::Ref<eng::Entity> p(panel);
   eng::Ref<game::zhantinv> z(*panel.get<game::zhantinv>());
   eng::Ref<game::JieShu> j(quit);
-  buildPauseTable(w, box, md, 180, 7 * 186);
+  buildPauseTable(w, box, md, 180, 7 * 180);
   button(w, box, "continue", "继续", keys::buttonGreen, Vec2(0.5f, 0.0f), Vec2(-235, 110), Vec2(430, 140), [p, z] {
     if (z) z->anz();
     if (p) p->setActive(false);

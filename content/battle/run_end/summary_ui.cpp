@@ -50,6 +50,13 @@ eng::Entity& bar(eng::World& w, eng::Entity& parent, const std::string& name, Ve
   return fill;
 }
 
+// A label ending 40 pixels short of the parent's right edge, its middle `y` below the top.
+eng::Entity& rightLabel(eng::Entity& parent, const std::string& name, float y, const std::string& text, float size, Color colour) {
+  auto& e = element(parent, name, Vec2(1.0f, 1.0f), Vec2(-240, -y), Vec2(400, size + 12));
+  label(e, text, size, colour, 2).alignH = eng::HAlign::Right;
+  return e;
+}
+
 eng::Entity& header(eng::Entity& parent, const std::string& name, float y, const std::string& text) {
   return leftLabel(parent, name, Vec2(40, y), 600, 48, text, 40, kGold, 3).entity();
 }
@@ -110,14 +117,13 @@ void buildResultFigures(eng::World& w, eng::Entity& plate, game::MyData* md, gam
 
   header(plate, "weapons_title", 212, "技能伤害");
   auto& table = plate.add<game::skill_table>();
+  table.total = rightLabel(plate, "weapons_total", 212, "", 34, kMuted);
   table.md = md;
   table.profile = w.assets().load<game::zb>(game::records::kProfile);
   skillRows(w, plate, table, 238, 56, false);
 
   header(plate, "chart_title", 660, "每分钟伤害");
-  auto& peak = element(plate, "chart_peak", Vec2(1.0f, 1.0f), Vec2(-240, -660), Vec2(400, 44));
-  label(peak, "", 32, kMuted, 2).alignH = eng::HAlign::Right;
-  s.peak = peak;
+  s.peak = rightLabel(plate, "chart_peak", 660, "", 32, kMuted);
   auto& frame = element(plate, "chart_frame", Vec2(0.5f, 1.0f), Vec2(0, -760), Vec2(900, 140));
   auto& back = image(w, frame, keys::panelDark, true);
   back.raycastTarget = false;
@@ -151,8 +157,19 @@ void buildResultFigures(eng::World& w, eng::Entity& plate, game::MyData* md, gam
 }
 
 void buildPauseTable(eng::World& w, eng::Entity& panel, game::MyData* md, float top, float height) {
-  auto& box = element(panel, "weapons", Vec2(0.5f, 1.0f), Vec2(0, -(top + height / 2)), Vec2(1000, height));
+  // The run so far, in one line over the table: time, kills, all the damage dealt.
+  auto& sofar = element(panel, "so_far", Vec2(0.5f, 1.0f), Vec2(0, -(top - 20)), Vec2(920, 50));
+  auto& s = sofar.add<game::run_summary>();
+  s.md = md;
+  leftLabel(sofar, "time_word", Vec2(0, 25), 84, 48, "时间", 36, kGold);
+  s.time = leftLabel(sofar, "time", Vec2(84, 25), 200, 48, "", 36, kTextLight).entity();
+  leftLabel(sofar, "kills_word", Vec2(290, 25), 84, 48, "击杀", 36, kGold);
+  s.kills = leftLabel(sofar, "kills", Vec2(374, 25), 200, 48, "", 36, kTextLight).entity();
+  leftLabel(sofar, "total_word", Vec2(580, 25), 84, 48, "伤害", 36, kGold);
+  auto& box = element(panel, "weapons", Vec2(0.5f, 1.0f), Vec2(0, -(top + 30 + height / 2)), Vec2(1000, height));
   auto& table = box.add<game::skill_table>();
+  table.total = leftLabel(sofar, "total", Vec2(664, 25), 256, 48, "", 36, kTextLight).entity();
+  table.totalWords.clear();
   table.md = md;
   table.profile = w.assets().load<game::zb>(game::records::kProfile);
   skillRows(w, box, table, 0, height / game::skill_table::kRows, true);

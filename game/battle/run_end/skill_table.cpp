@@ -51,7 +51,7 @@ void skill_table::update() {
 void skill_table::show() {
   auto* tally = world().findService<RunTally>();
   auto* book = world().findService<WeaponBook>();
-  const long long total = tally ? tally->dealtTotal() : 0;
+  const long long all = tally ? tally->dealtTotal() : 0;
   int row = 0;
   // Held weapons in entry order, as the held-weapons bar shows them; a weapon dropped since (the test panel)
   // that dealt damage keeps its line.
@@ -63,8 +63,8 @@ void skill_table::show() {
     if (r.root) r.root->setActive(true);
     setShownSprite(r.icon.get(), icons[entry]);
     if (r.name) setShownText(*r.name, std::string(kEntryWords[entry]) + " " + std::to_string(level) + "级");
-    if (r.figure) setShownText(*r.figure, damageFigure(dealt, total));
-    setFill(r.bar.get(), total > 0 ? float(double(dealt) / double(total)) : 0.0f);
+    if (r.figure) setShownText(*r.figure, damageFigure(dealt, all));
+    setFill(r.bar.get(), all > 0 ? float(double(dealt) / double(all)) : 0.0f);
     if (r.detail && book && level > 0) {
       int perHit = book->damagePerHit(entry, level, md, profile);
       setShownText(*r.detail, "每击 " + std::to_string(perHit) + " · 冷却 " + shortSeconds(book->cooldown(entry, level, md)) + " 秒");
@@ -74,6 +74,7 @@ void skill_table::show() {
   for (int i = row; i < kRows; ++i)
     if (rows[i].root) rows[i].root->setActive(false);
   if (empty) empty->setActive(row == 0);
+  if (total) setShownText(*total, totalWords + std::to_string(all));
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 // panel's table also says what one hit does now, the time between two shots, and what the next level adds.
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "engine/assets/assets.h"
 #include "engine/scene/component.h"
@@ -28,6 +29,8 @@ struct skill_table : eng::ComponentOf<skill_table> {
   std::array<Row, kRows> rows;
   std::array<eng::SpriteRef, kRows> icons{};
   eng::Ref<eng::Entity> empty;  // shown when no weapon dealt or is held
+  eng::Ref<eng::Entity> total;  // all the damage dealt in the run, after `totalWords`: "共 8745"
+  std::string totalWords = "共 ";
   MyData* md = nullptr;
   game::zb* profile = nullptr;
 
