@@ -18,6 +18,8 @@
 #include "game/data/save.h"
 #include "content/content.h"
 #include "engine/assets/scenes.h"
+#include "engine/audio/audio.h"
+#include "engine/render/art.h"
 #include "engine/io/file.h"
 #include "engine/platform/datadir.h"
 #include "engine/render/render_service.h"
@@ -26,6 +28,13 @@
 #include "engine/ui/sdl_events.h"
 
 namespace {
+
+const auto kStarted = std::chrono::steady_clock::now();
+
+// The time from the start of the program, for the log's start-up line.
+long long msSinceStart() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - kStarted).count();
+}
 
 constexpr int kWindowWidth = 540, kWindowHeight = 960;
 // Screenshots are drawn at the reference canvas's own size, what a 1080 x 1920 phone shows.
@@ -112,6 +121,7 @@ int runScreenshot(const app::Options& o, eng::World& world, std::uint64_t seed) 
     world.step(kHeadlessDt);
   }
   bool ok = backend->savePng(*o.screenshot, &why);
+  if (ok) world.log().info("start: picture written " + std::to_string(msSinceStart()) + " ms after start");
   render.setBackend(nullptr);
   if (o.headless) printSummary(world, seed);
   if (!ok) {
@@ -139,7 +149,6 @@ int runWindowed(const app::Options& o, eng::World& world) {
     SDL_DestroyWindow(window);
     return 1;
   }
-  backend->prewarmArt();
   auto& render = world.service<eng::RenderService>();
   render.setBackend(backend.get());
   world.setRenderEnabled(true);
@@ -161,6 +170,11 @@ int runWindowed(const app::Options& o, eng::World& world) {
     last = now;
     world.step(dt);  // the render phase draws the frame
     backend->present();
+    if (world.time().frameCount == 1) {
+      world.log().info("start: first frame drawn " + std::to_string(msSinceStart()) + " ms after start");
+      // The rest of the art (painted ahead meanwhile) becomes textures now, not in the middle of a battle.
+      backend->prewarmArt();
+    }
   }
   if (pads) app::closePads();
   render.setBackend(nullptr);
@@ -201,6 +215,9 @@ int main(int argc, char** argv) {
 
   eng::World world;
   content::registerAll(world);
+  // The sounds, and the art a window shows, are made on the other cores while the window opens.
+  eng::audio::synthesizeAhead(eng::audio::clipKeys(), eng::audio::kPreferredRate);
+  if (!o.headless && !o.screenshot) eng::art::paintAhead(eng::art::keys());
   std::string scene = o.scene.value_or(world.scenes().first());
   if (!world.scenes().has(scene)) {
     std::fprintf(stderr, "huoyan: no scene named \"%s\"\n%s%s", scene.c_str(), sceneList(world).c_str(), app::usage());

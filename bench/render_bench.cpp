@@ -1,5 +1,5 @@
 // One rendered frame at 1080 x 1920 through the software renderer: a floor, 300 sprites, 150 text labels
-// and 3,000 particle-sized quads. Also the start-up cost of painting every generated sprite.
+// and 3,000 particle-sized quads.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -107,14 +107,6 @@ void BM_RenderFrameFreshLabels(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderFrameFreshLabels)->Unit(benchmark::kMillisecond);
 
-// What start-up pays once: painting every generated sprite on the CPU.
-void BM_PaintAllArt(benchmark::State& state) {
-  content::art::registerArt();
-  std::vector<std::string> keys = eng::art::keys();
-  for (auto _ : state)
-    for (auto& k : keys) benchmark::DoNotOptimize(eng::art::paint(k));
-  state.counters["sprites"] = static_cast<double>(keys.size());
-}
-BENCHMARK(BM_PaintAllArt)->Unit(benchmark::kMillisecond)->Iterations(2);
+// What start-up pays for the art: in bench/start_bench.cpp.
 
 }  // namespace

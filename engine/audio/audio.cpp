@@ -29,6 +29,7 @@ void AudioSystem::setBackend(std::unique_ptr<AudioBackend> backend) {
 }
 
 void AudioSystem::loadClips() {
+  synthesizeAhead(clipKeys(), backend_->sampleRate());  // side by side on every core
   for (const std::string& key : clipKeys()) loaded(key);
 }
 

@@ -18,6 +18,9 @@ class Log;
 
 namespace eng::audio {
 
+// The sample rate the mixer asks the device for, so the clips made ahead at start-up match it.
+inline constexpr int kPreferredRate = 44100;
+
 // A playing sound; stale once it has ended or its voice went to another sound.
 using Voice = std::int64_t;
 inline constexpr Voice kNoVoice = -1;

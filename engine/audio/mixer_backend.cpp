@@ -12,7 +12,7 @@ namespace eng::audio {
 
 namespace {
 
-constexpr int kWantRate = 44100;
+constexpr int kWantRate = kPreferredRate;
 constexpr int kChunkBytes = 1024;
 
 bool tryOpen(int maxVoices, std::string* why) {

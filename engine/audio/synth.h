@@ -35,6 +35,9 @@ inline constexpr int C4 = -9, D4 = -7, E4 = -5, F4 = -4, G4 = -2, A4 = 0, B4 = 2
 class Mixer {
  public:
   Mixer(int rate, float seconds, bool wrap);
+  // A mixer that writes only samples [lo, hi) of a clip of `total` samples, into out[lo..hi): several of
+  // them, each given the whole score, make one long clip side by side with the same samples as one mixer.
+  Mixer(int rate, std::size_t total, bool wrap, std::size_t lo, std::size_t hi, float* out);
 
   // A tone gliding from hz0 to hz1, with a short attack and an exponential decay to silence at the end.
   void tone(float at, float dur, float hz0, float hz1, Wave w, float amp, float attack = 0.005f, float decay = 4.0f);
@@ -46,11 +49,17 @@ class Mixer {
   static constexpr float kPeak = 0.8f;
 
  private:
-  void add(float at, int i, float v);
+  // Where sample i of a sound starting at `at` lands; false when outside what this mixer writes.
+  bool slot(float at, int i, std::size_t& j) const;
   int rate_;
   bool wrap_;
-  std::vector<float> out_;
+  std::vector<float> out_;  // a whole clip's own buffer
+  std::size_t total_ = 0, lo_ = 0, hi_ = 0;
+  float* dst_ = nullptr;  // sample 0 of the clip
 };
+
+// Scaled so that the loudest sample reaches Mixer::kPeak.
+void normalize(std::vector<float>& samples);
 
 // A clip of `seconds` written by `score`.
 Clip makeClip(std::string_view key, int rate, float seconds, bool loops, const std::function<void(Mixer&)>& score);
@@ -65,5 +74,9 @@ const std::vector<std::string>& clipKeys();
 Clip synthesize(std::string_view key, int rate);
 // The same, made once per process and rate and kept (every World shares it); null for an unknown key.
 const Clip* synthesized(std::string_view key, int rate);
+// Starts making the clips of keys not yet made at that rate on background threads, side by side;
+// synthesized() then takes them (the same samples), waiting for one still being made. Start-up calls it
+// before opening the window. Registering a clip drops what was made ahead.
+void synthesizeAhead(const std::vector<std::string>& keys, int rate);
 
 }  // namespace eng::audio

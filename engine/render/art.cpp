@@ -4,11 +4,21 @@
 #include <cmath>
 
 #include "engine/assets/assets.h"
+#include "engine/core/parallel.h"
+
+#include <memory>
+#include <optional>
+#include <unordered_map>
 #include "engine/render/art_catalog.h"
 
 namespace eng::art {
 
+namespace {
+void dropPaintedAhead();
+}
+
 void Catalog::add(std::string key, Vec2 worldSize, float pixelsPerUnit, std::function<void(Painter&)> paint) {
+  dropPaintedAhead();  // a painter may be reading the catalogue, and a picture painted ahead may be stale
   // Even sizes keep the first mip level exact; the natural size is what the pixels cover, so a sprite at its
   // natural size under the reference camera is copied pixel for pixel.
   auto px = [pixelsPerUnit](float units) { return std::max(4, static_cast<int>(std::lround(units * pixelsPerUnit / 2)) * 2); };
@@ -18,6 +28,7 @@ void Catalog::add(std::string key, Vec2 worldSize, float pixelsPerUnit, std::fun
 }
 
 void Catalog::addSliced(std::string key, int width, int height, int slice, std::function<void(Painter&)> paint) {
+  dropPaintedAhead();
   Entry e{ArtInfo{width, height, Vec2(width / 128.0f, height / 128.0f), slice}, std::move(paint)};
   entries_[std::move(key)] = std::move(e);
 }
@@ -40,6 +51,59 @@ Image paint(std::string_view key) {
   Painter p(it->second.info.width, it->second.info.height);
   it->second.paint(p);
   return p.take();
+}
+
+namespace {
+// Pictures painted ahead, in batches (one per paintAhead call), found by key.
+struct AheadArt {
+  struct Batch {
+    std::vector<std::string> keys;
+    std::unique_ptr<Ahead<Image>> jobs;
+  };
+  std::vector<Batch> batches;
+  std::unordered_map<std::string, std::pair<std::size_t, std::size_t>> where;  // key: batch, job
+};
+AheadArt& aheadArt() {
+  static AheadArt a;
+  return a;
+}
+void dropPaintedAhead() {
+  AheadArt& a = aheadArt();
+  a.where.clear();
+  a.batches.clear();  // joins the painters first
+}
+}  // namespace
+
+void paintAhead(const std::vector<std::string>& keys) {
+  AheadArt& a = aheadArt();
+  AheadArt::Batch b;
+  for (const std::string& k : keys)
+    if (catalog().has(k) && !a.where.count(k) &&
+        std::find(b.keys.begin(), b.keys.end(), k) == b.keys.end())
+      b.keys.push_back(k);
+  if (b.keys.empty()) return;
+  // The biggest pictures take longest: started first, they do not hold up the end.
+  auto area = [](const std::string& k) {
+    const ArtInfo& i = catalog().entries().at(k).info;
+    return i.width * i.height;
+  };
+  std::stable_sort(b.keys.begin(), b.keys.end(), [&](const std::string& x, const std::string& y) { return area(x) > area(y); });
+  for (std::size_t i = 0; i < b.keys.size(); ++i) a.where[b.keys[i]] = {a.batches.size(), i};
+  auto names = std::make_shared<const std::vector<std::string>>(b.keys);
+  // Half the cores: the other half open the window, make the sounds and draw the first frame meanwhile.
+  b.jobs = std::make_unique<Ahead<Image>>(names->size(), [names](std::size_t i) { return paint((*names)[i]); },
+                                          std::max(1u, coreCount() / 2));
+  a.batches.push_back(std::move(b));
+}
+
+Image takePainted(std::string_view key) {
+  AheadArt& a = aheadArt();
+  auto it = a.where.find(std::string(key));
+  if (it == a.where.end()) return paint(key);
+  auto [batch, job] = it->second;
+  a.where.erase(it);
+  std::optional<Image> img = a.batches[batch].jobs->take(job);
+  return img ? std::move(*img) : paint(key);
 }
 
 Image paintMissing(int size) {

@@ -23,6 +23,12 @@ struct ArtInfo {
 const ArtInfo* find(std::string_view key);
 // The painted image; an empty one (w = 0) for an unknown key.
 Image paint(std::string_view key);
+// Starts painting keys on background threads, so that takePainted() finds them ready (start-up calls it
+// before opening the window). Adding art to the catalogue drops what was painted ahead.
+void paintAhead(const std::vector<std::string>& keys);
+// The picture of key, the same as paint(key): the one painted ahead when there is one (waiting for it while
+// it is being painted), else painted now. A picture painted ahead is handed out once.
+Image takePainted(std::string_view key);
 // The "missing" mark drawn for an unknown key: magenta and black, impossible to overlook.
 Image paintMissing(int size);
 // The soft dark corners of the screen effect, a canvas-shaped image.

@@ -20,12 +20,14 @@ std::string askFontconfig() {
 
 FontLocation findCjkFont(std::string* why, const FontSearch& search) {
   std::error_code ec;
+  // The Debian package's file is the font; fontconfig (a shell and a program, some milliseconds of the
+  // start) is asked only when it is not there.
+  if (std::filesystem::is_regular_file(search.packagePath, ec)) return {search.packagePath, 0};
   std::string answer = search.askFontconfig ? askFontconfig() : std::string();
   // fc-match always answers with something; only a Micro Hei file will do, any other face lacks the glyphs
   // or the look.
   if (!answer.empty() && answer.find("microhei") != std::string::npos && std::filesystem::is_regular_file(answer, ec))
     return {answer, 0};
-  if (std::filesystem::is_regular_file(search.packagePath, ec)) return {search.packagePath, 0};
   if (why)
     *why = "TEXT: the Chinese font WenQuanYi Micro Hei is missing (not known to fontconfig, not at " +
            search.packagePath + "); install the Debian package " + kCjkFontPackage;

@@ -3,8 +3,8 @@
 
 namespace eng {
 
-// Where the game's CJK font lives: fontconfig's answer for it when that is the font, otherwise the path the
-// Debian package installs. Empty path with *why naming the package when the font is not on this machine.
+// Where the game's CJK font lives: the path the Debian package installs when the file is there, otherwise
+// fontconfig's answer when that is the font. Empty path with *why naming the package when it is on neither.
 struct FontLocation {
   std::string path;
   int face = 0;  // the .ttc holds two faces; 0 is the proportional one

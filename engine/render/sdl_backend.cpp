@@ -1,11 +1,11 @@
 #include "engine/render/sdl_backend.h"
 
-#include <SDL_image.h>
 
 #include <cstdio>
 #include <filesystem>
 
 #include "engine/core/log.h"
+#include "engine/render/png.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sdl_draw.h"
 #include "engine/scene/world.h"
@@ -123,18 +123,9 @@ bool SdlBackend::savePng(const std::string& path, std::string* why) const {
     if (why) *why = std::string("cannot read the frame: ") + SDL_GetError();
     return false;
   }
-  // Written beside the target and renamed over it, so a failed write leaves no half-written picture.
-  std::string tmp = path + ".part";
-  bool ok = IMG_SavePNG(s, tmp.c_str()) == 0;
+  bool ok = writePng(path, static_cast<const std::uint8_t*>(s->pixels), s->w, s->h, s->pitch, why);
   SDL_FreeSurface(s);
-  std::error_code ec;
-  if (ok) std::filesystem::rename(tmp, path, ec);
-  if (!ok || ec) {
-    if (why) *why = "cannot write " + path + ": " + (ok ? ec.message() : std::string(IMG_GetError()));
-    std::filesystem::remove(tmp, ec);
-    return false;
-  }
-  return true;
+  return ok;
 }
 
 void SdlBackend::present() {

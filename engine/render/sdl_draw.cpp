@@ -91,7 +91,7 @@ SdlDraw::Texture& SdlDraw::textureFor(const std::string& key, bool logMissing) {
   const art::ArtInfo* info = art::find(key);
   std::unique_ptr<Texture> t;
   if (info) {
-    t = std::make_unique<Texture>(make(key, art::paint(key), *info));
+    t = std::make_unique<Texture>(make(key, art::takePainted(key), *info));
   } else {
     if (logMissing && missingLogged_.insert(key).second)
       log_.error("ASSET: no art for sprite key \"" + key + "\"; drawing the missing mark");
@@ -165,7 +165,12 @@ const SdlDraw::Turned* SdlDraw::turned(Texture& t, int level, Variant v, int ste
 }
 
 void SdlDraw::prewarm() {
-  for (const std::string& key : art::keys()) textureFor(key, false);
+  // Painted on every core (or found painted ahead), then uploaded here: textures belong to this thread.
+  std::vector<std::string> keys;
+  for (const std::string& key : art::keys())
+    if (!byKey_.count(key)) keys.push_back(key);
+  art::paintAhead(keys);
+  for (const std::string& key : keys) textureFor(key, false);
 }
 
 // ---------------------------------------------------------------- copies

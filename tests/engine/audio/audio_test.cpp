@@ -197,3 +197,48 @@ TEST_F(AudioTest, ACopiedSourceIsNotPlayingItsOriginalsSound) {
 }
 
 }  // namespace
+
+namespace {
+
+// A long clip is written in parts side by side: every sample is the one a single mixer writes, for a loop
+// whose notes wrap past its end too.
+TEST(Synth, ALongClipMadeInPartsHasTheSamplesOfOneMixer) {
+  using eng::audio::Mixer;
+  for (bool loops : {false, true}) {
+    SCOPED_TRACE(loops);
+    auto score = [](Mixer& m) {
+      for (int i = 0; i < 12; ++i)
+        m.tone(i * 0.45f, 0.9f, 220.0f + 30 * i, 180.0f, static_cast<eng::audio::Wave>(i % 4), 0.3f, 0.01f, 2.0f);
+      m.noise(4.6f, 0.8f, 0.2f, 0.4f, 3.0f, 77u);  // rings past the end of the 5-second clip
+    };
+    Mixer one(44100, 5.0f, loops);  // long enough to be made in parts
+    score(one);
+    const std::vector<float> expected = one.finish();
+    const eng::audio::Clip made = eng::audio::makeClip("test/parts", 44100, 5.0f, loops, score);
+    ASSERT_EQ(made.samples.size(), expected.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < expected.size(); ++i) differing += made.samples[i] != expected[i];
+    EXPECT_EQ(differing, 0u);
+  }
+}
+
+// Clips made ahead on other threads are the ones made on asking; registering a clip again drops them.
+TEST(Synth, ClipsMadeAheadAreTheClipsMadeOnAsking) {
+  registerTestClips();
+  const std::vector<std::string> keys = {"test/beep", "test/long", "test/loop", "no such sound"};
+  eng::audio::synthesizeAhead(keys, 16000);
+  for (const char* key : {"test/loop", "test/beep", "test/long"}) {
+    SCOPED_TRACE(key);
+    const eng::audio::Clip* c = eng::audio::synthesized(key, 16000);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->samples, eng::audio::synthesize(key, 16000).samples);
+  }
+  eng::audio::synthesizeAhead({"test/beep"}, 12000);
+  eng::audio::registerClip("test/beep", [](int rate) {
+    return eng::audio::makeClip("test/beep", rate, 0.2f, false, [](eng::audio::Mixer& m) { m.tone(0, 0.2f, 440, 440, eng::audio::Wave::Square, 1.0f); });
+  });
+  EXPECT_EQ(eng::audio::synthesized("test/beep", 12000)->samples.size(), 2400u);  // the new drawing's length
+  registerTestClips();
+}
+
+}  // namespace

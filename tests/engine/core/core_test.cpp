@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <optional>
 #include <set>
+#include <stdexcept>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/parallel.h"
 #include "engine/core/random.h"
 
 namespace {
@@ -91,6 +97,50 @@ TEST(LocalClock, FixedClockSaysWhatItIsTold) {
   eng::LocalDateTime t = eng::SystemClock().now();
   EXPECT_GE(t.year, 2024);
   EXPECT_TRUE(t.month >= 1 && t.month <= 12 && t.hour >= 0 && t.hour <= 23);
+}
+
+}  // namespace
+
+namespace {
+
+// Every index runs exactly once, whatever the number of threads; a job's exception reaches the caller.
+TEST(Parallel, EveryJobRunsOnceAndFailuresReachTheCaller) {
+  for (unsigned threads : {0u, 1u, 3u, 64u}) {
+    SCOPED_TRACE(threads);
+    std::vector<std::atomic<int>> runs(200);
+    eng::parallelFor(runs.size(), [&](std::size_t i) { runs[i].fetch_add(1); }, threads);
+    for (auto& r : runs) EXPECT_EQ(r.load(), 1);
+  }
+  eng::parallelFor(0, [](std::size_t) { FAIL() << "no job to run"; });
+  EXPECT_THROW(eng::parallelFor(50, [](std::size_t i) { if (i == 7) throw std::runtime_error("seven"); }, 4),
+               std::runtime_error);
+}
+
+// Results taken in any order are each job's own, handed out once; a job that throws throws from take().
+TEST(Parallel, AheadHandsEachResultOutOnce) {
+  eng::Ahead<std::string> jobs(40, [](std::size_t i) {
+    if (i == 13) throw std::runtime_error("thirteen");
+    return std::to_string(i * i);
+  }, 3);
+  for (std::size_t i : {39u, 0u, 20u, 5u}) EXPECT_EQ(jobs.take(i), std::to_string(i * i));
+  EXPECT_EQ(jobs.take(20), std::nullopt);  // taken already
+  EXPECT_EQ(jobs.take(40), std::nullopt);  // no such job
+  EXPECT_THROW(jobs.take(13), std::runtime_error);
+  for (std::size_t i = 0; i < 40; ++i) {
+    if (i == 13 || i == 39 || i == 0 || i == 20 || i == 5) continue;
+    EXPECT_EQ(jobs.take(i), std::to_string(i * i));
+  }
+}
+
+// Without a single thread to run them (or destroyed early), jobs still run when asked, or not at all.
+TEST(Parallel, AheadWithNoWorkersRunsJobsWhenTaken) {
+  std::atomic<int> ran{0};
+  {
+    eng::Ahead<int> jobs(5, [&](std::size_t i) { ++ran; return static_cast<int>(i) + 1; }, 1);
+    EXPECT_EQ(jobs.take(4), 5);
+  }  // destroying it waits for the worker's running job and starts no more
+  EXPECT_GE(ran.load(), 1);
+  EXPECT_LE(ran.load(), 5);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/assets/assets.h"
 #include "engine/render/art.h"
@@ -69,6 +71,31 @@ TEST_F(ArtCatalog, AKeyAddedAgainTakesTheNewDrawing) {
   eng::art::Image img = eng::art::paint("test/replaced");
   ASSERT_FALSE(img.px.empty());
   EXPECT_GT(img.px[0].y, 0.9f);  // green, even in the corner the circle left empty
+  EXPECT_LT(img.px[0].x, 0.1f);
+}
+
+// Pictures painted ahead on other threads are the pictures paint() gives, each handed out once (the next
+// take paints again); adding art drops what was painted ahead, so no stale picture is handed out.
+TEST_F(ArtCatalog, PicturesPaintedAheadAreThePaintedOnes) {
+  std::vector<std::string> keys = eng::art::keys();
+  keys.push_back("no such art");
+  eng::art::paintAhead(keys);
+  for (const std::string& key : {std::string(test::art::figure), std::string(test::art::frame), std::string("no such art")}) {
+    SCOPED_TRACE(key);
+    for (int twice = 0; twice < 2; ++twice) {
+      const eng::art::Image ahead = eng::art::takePainted(key), now = eng::art::paint(key);
+      EXPECT_EQ(ahead.w, now.w);
+      EXPECT_EQ(ahead.h, now.h);
+      EXPECT_EQ(ahead.rgba8(), now.rgba8());
+    }
+  }
+  auto& c = eng::art::catalog();
+  c.add("test/ahead", {1, 1}, 8.0f, [](eng::art::Painter& p) { p.fill(eng::art::rect({0, 0}, {1, 1}), eng::art::rgb(0xFF0000)); });
+  eng::art::paintAhead({"test/ahead"});
+  c.add("test/ahead", {1, 1}, 8.0f, [](eng::art::Painter& p) { p.fill(eng::art::rect({0, 0}, {1, 1}), eng::art::rgb(0x0000FF)); });
+  const eng::art::Image img = eng::art::takePainted("test/ahead");
+  ASSERT_FALSE(img.px.empty());
+  EXPECT_GT(img.px[0].z, 0.9f);  // blue: the drawing that holds now
   EXPECT_LT(img.px[0].x, 0.1f);
 }
 
