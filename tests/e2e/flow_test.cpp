@@ -108,6 +108,43 @@ TEST_F(FlowE2eTest, FromLaunchToPayoutAndBack) {
   ASSERT_EQ(again.status, 0) << again.out;
 }
 
+// A defeat whose revive the player gives up: the offer goes (the script's 复活 finds nothing to press), the
+// defeat stands, re-checked from the start-of-run experience, so it pays 20 once and saves it.
+TEST_F(FlowE2eTest, GivingTheReviveUpLeavesTheDefeatStanding) {
+  const GameRun r = play(std::string(kIntoTheGame) +
+                         "tap 开始战斗\n"
+                         "wait scene stage1\n"
+                         "wait 120\n"
+                         "tap 暂停\n"
+                         "tap 放弃\n"
+                         "wait text 放弃复活\n"
+                         "tap 放弃复活\n"
+                         "wait text 返回\n"
+                         "wait 30\n"
+                         "tap 复活\n");
+  EXPECT_EQ(r.status, 3) << r.out;
+  EXPECT_NE(r.out.find("script line 18: no active element"), std::string::npos) << r.out;
+  const game::zb p = saved();
+  EXPECT_EQ(p.lvint, 20);
+  EXPECT_EQ(p.金币, 30);
+  EXPECT_EQ(p.体力, 9);
+
+  // And the way back is still there.
+  const GameRun back = play(std::string("wait scene chushi\ntap 开始游戏\nwait scene star\n") +
+                            "tap 开始战斗\n"
+                            "wait scene stage1\n"
+                            "wait 120\n"
+                            "tap 暂停\n"
+                            "tap 放弃\n"
+                            "wait text 放弃复活\n"
+                            "tap 放弃复活\n"
+                            "tap 返回\n"
+                            "wait scene star\n");
+  ASSERT_EQ(back.status, 0) << back.out;
+  EXPECT_EQ(saved().lvint, 40) << "a second run's defeat pays 20 on top of the first";
+  EXPECT_EQ(saved().体力, 8);
+}
+
 // The bot plays stage 1 to its end on a fresh profile and wins (seed 2 does today; should tuning turn it
 // into a loss, pick a seed that wins): the victory pays 100 experience (a level), 2 x 0 + 10 gold and the
 // first blue item of level 0.

@@ -27,6 +27,7 @@
 #include "game/meta/flow/Stop.h"
 #include "game/meta/flow/focus_pause.h"
 #include "game/meta/flow/loadingsence.h"
+#include "game/meta/flow/wu.h"
 #include "game/meta/flow/yyyyydfs.h"
 #include "game/meta/flow/zhantinv.h"
 
@@ -133,19 +134,32 @@ Built buildResult(eng::World& w, game::MyData* md, eng::Entity& yyy, eng::Entity
   auto& revive = defeatRow.add<game::yyyyydfs>();
   revive.bb = yyy;
   eng::Ref<game::yyyyydfs> rv(revive);
-  button(w, defeatRow, "revive", "复活", keys::buttonGreen, Vec2(0.5f), Vec2(-190, 0), Vec2(340, 140),
+  // Three side by side: revive, give the revive up, back.
+  button(w, defeatRow, "revive", "复活", keys::buttonGreen, Vec2(0.5f), Vec2(-320, 0), Vec2(290, 140),
          [rv] { if (rv) rv->ssss(); }, 64);
-  button(w, defeatRow, "back", "返回", keys::buttonBlue, Vec2(0.5f), Vec2(190, 0), Vec2(340, 140), goBack, 64);
+  button(w, defeatRow, "back", "返回", keys::buttonBlue, Vec2(0.5f), Vec2(320, 0), Vec2(290, 140), goBack, 64);
   // Under the plate: the row's middle is 95 above the plate's bottom, the advert's 160 above the screen's.
   const float adBelow = -(95 + kPlateBottom - 160);
   adButton(w, defeatRow, "ad_revive", "复活", game::ggjiangli::kRevive, Vec2(0.5f), Vec2(0, adBelow), Vec2(520, 120));
   adButton(w, other, "ad_gold", "金币+10", game::ggjiangli::kGold, Vec2(0.5f), Vec2(0, adBelow), Vec2(520, 120));
+  // Giving the revive up: the run end checks the standing defeat again (it pays it anew from the
+  // start-of-run experience, so nothing is added, and saves), and the plain way back replaces the offer.
+  auto& recheck = defeatRow.add<game::wu>();
+  recheck.b = yyy;
+  eng::Ref<game::wu> wuRef(recheck);
   adStatusLabel(w, aa, Vec2(0.5f, 0.0f), Vec2(0, 60));
   defeatRow.setActive(false);
   auto& rp = aa.add<game::result_panel>();
   rp.md = md;
   rp.defeatRow = defeatRow;
   rp.otherRow = other;
+  eng::Ref<game::result_panel> rpRef(rp);
+  button(w, defeatRow, "give_up_revive", "放弃复活", keys::buttonRed, Vec2(0.5f), Vec2(0, 0), Vec2(290, 140),
+         [wuRef, rpRef] {
+           if (wuRef) wuRef->fuguo();
+           if (rpRef) rpRef->declined = true;
+         },
+         50);
 
   revive.aaa = {aa, anim};
   aa.setActive(false);

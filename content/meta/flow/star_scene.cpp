@@ -30,6 +30,7 @@
 #include "game/meta/flow/ifscene.h"
 #include "game/meta/flow/loadingsence.h"
 #include "game/meta/flow/stage_number.h"
+#include "game/meta/flow/tab_bar.h"
 #include "game/meta/stamina/tili.h"
 #include "game/meta/rewards/ggjiangli.h"
 #include "game/tools/debug_console.h"
@@ -206,7 +207,11 @@ void showOnly(const std::vector<eng::Ref<eng::Entity>>& pages, const eng::Ref<en
   if (page) page->setActive(true);
 }
 
-void buildTabBar(eng::World& w, eng::Entity& canvas, game::home& home, const std::vector<eng::Entity*>& others) {
+// The five tabs each own a page that fills the screen between the bars: a tab hides every other page,
+// the battle page and the pop-ups included ("战斗" does so through home.kaishi). The two corner buttons
+// open their pop-up over whichever page is open, so closing it returns there.
+void buildTabBar(eng::World& w, eng::Entity& canvas, game::home& home, eng::Entity& battle,
+                 const std::vector<eng::Entity*>& others) {
   auto& bar = element(canvas, "tab_bar", Vec2(0.5f, 0.0f), Vec2(0, kTabBarHeight / 2), Vec2(1080, kTabBarHeight));
   auto& plate = bar.add<ui::Panel>();
   plate.style.cornerRadius = 0;
@@ -214,31 +219,39 @@ void buildTabBar(eng::World& w, eng::Entity& canvas, game::home& home, const std
   plate.style.fillBottom = Color::hex(0x0C0E18, 0.98f);
   static const char* words[] = {"战斗", "装备", "符文", "商店", "天赋"};
   static const char* names[] = {"tab_battle", "tab_equipment", "tab_runes", "tab_shop", "tab_talents"};
-  std::vector<eng::Ref<eng::Entity>> pages;
-  for (auto* p : others) pages.emplace_back(*p);
+  std::vector<eng::Ref<eng::Entity>> all;  // battle, the four tab pages, settings, gifts
+  all.emplace_back(battle);
+  for (auto* p : others) all.emplace_back(*p);
   eng::Ref<game::home> h(home);
+  auto& lights = bar.add<game::tab_bar>();
+  lights.lit = w.assets().sprite(keys::tabActive);
+  lights.plain = w.assets().sprite(keys::tab);
   const float width = 1080.0f / 5;
   for (int i = 0; i < 5; ++i) {
+    const auto page = all[static_cast<std::size_t>(i)];
     std::function<void()> onClick;
     if (i == 0)
       onClick = [h] { if (h) h->kaishi(); };
     else
-      onClick = [pages, page = pages[static_cast<std::size_t>(i - 1)]] { showOnly(pages, page); };
+      onClick = [all, page] { showOnly(all, page); };
     auto& b = button(w, bar, names[i], "", i == 0 ? keys::tabActive : keys::tab, Vec2(0.0f, 0.5f),
                      Vec2(width * (i + 0.5f), 0), Vec2(width - 12, kTabBarHeight - 20), onClick);
     auto& icon = element(b.entity(), "icon", Vec2(0.5f), Vec2(0, 22), Vec2(96, 96));
     image(w, icon, keys::tabIcons[static_cast<std::size_t>(i)]).raycastTarget = false;
     auto& word = element(b.entity(), "label", Vec2(0.5f, 0.0f), Vec2(0, 30), Vec2(width - 20, 50));
     label(word, words[i], 42, kTextLight, 2);
+    lights.tabs.push_back(game::tab_bar::tab{eng::Ref<eng::Entity>(b.entity()), page});
   }
-  // The two corner buttons open their pages the same way.
+  // The two corner buttons: each shows its pop-up and hides the other one.
   static const char* cornerWords[] = {"设置", "礼包"};
   static const char* cornerNames[] = {"settings", "gifts"};
   static const char* cornerIcons[] = {keys::iconSettings, keys::iconGift};
+  const std::vector<eng::Ref<eng::Entity>> popups{all[5], all[6]};
   for (int i = 0; i < 2; ++i) {
-    auto page = pages[4 + static_cast<std::size_t>(i)];
+    auto page = popups[static_cast<std::size_t>(i)];
     auto& b = button(w, canvas, cornerNames[i], "", keys::panel, Vec2(1.0f, 1.0f),
-                     Vec2(-90 - 160 * i, -kTopBarHeight - 90), Vec2(140, 140), [pages, page] { showOnly(pages, page); });
+                     Vec2(-90 - 160 * i, -kTopBarHeight - 90), Vec2(140, 140),
+                     [popups, page] { showOnly(popups, page); });
     auto& icon = element(b.entity(), "icon", Vec2(0.5f), Vec2(0, 14), Vec2(80, 80));
     image(w, icon, cornerIcons[i]).raycastTarget = false;
     auto& word = element(b.entity(), "label", Vec2(0.5f, 0.0f), Vec2(0, 22), Vec2(140, 40));
@@ -291,7 +304,7 @@ void buildStart(eng::World& w) {
   for (auto* p : pages.others) h.a.emplace_back(*p);
 
   buildTopBar(w, canvas, profile, canvas);
-  buildTabBar(w, canvas, h, pages.others);
+  buildTabBar(w, canvas, h, battle, pages.others);
   loader.sddd = notice(w, canvas, "no_stamina", "体力不足", "体力已经用完了。\n体力每小时恢复 1 点，每天恢复满。");
   loader.等级不足 = notice(w, canvas, "level_low", "等级不足", "你的等级还不够挑战这一关，\n先去前面的关卡提升等级吧。");
 }

@@ -66,7 +66,11 @@ eng::Entity& noticeTemplate(eng::World& w) {
 
 void buildGiftPage(const StarPage& p) {
   eng::World& w = p.world;
-  auto& box = element(p.page, "gift", Vec2(0.5f), Vec2(0, 120), Vec2(900, 700));
+  // It opens over the page below it: a dim that takes every press, and "关闭" to go back there.
+  auto& dim = p.page.add<ui::Image>();
+  dim.sprite = w.assets().sprite(keys::white);
+  dim.color = eng::Color{0, 0, 0, 0.55f};
+  auto& box = element(p.page, "gift", Vec2(0.5f), Vec2(0, 120), Vec2(900, 860));
   image(w, box, keys::panel, true).raycastTarget = false;
   auto& title = element(box, "title", Vec2(0.5f, 1.0f), Vec2(0, -90), Vec2(700, 100));
   label(title, "礼包兑换", 72, kGold, 4);
@@ -103,12 +107,15 @@ void buildGiftPage(const StarPage& p) {
 
   eng::Ref<game::Libao> g(gift);
   eng::Ref<ui::InputField> in(input);
-  button(w, box, "confirm", "兑换", keys::button, Vec2(0.5f, 0.0f), Vec2(0, 150), Vec2(420, 140),
+  button(w, box, "confirm", "兑换", keys::button, Vec2(0.5f, 0.0f), Vec2(0, 260), Vec2(420, 140),
          [g, in] {
            if (g) g->ischuxian();
            if (in) in->setText("");
          },
          64);
+  eng::Ref<eng::Entity> self(p.page);
+  button(w, box, "close", "关闭", keys::buttonRed, Vec2(0.5f, 0.0f), Vec2(0, 100), Vec2(340, 130),
+         [self] { if (self) self->setActive(false); }, 60);
 }
 
 }  // namespace content

@@ -367,6 +367,31 @@ TEST_F(RunEndTest, TheResultPanelOffersTheReviveOnADefeatOnly) {
   EXPECT_FALSE(p->defeatRow->activeSelf());
 }
 
+// Giving the revive up keeps the plain way back on the defeat until the panel closes (a revive).
+TEST_F(RunEndTest, AGivenUpReviveLeavesThePlainRowUntilThePanelCloses) {
+  scene("buttons", [this](eng::World& w) {
+    auto& root = w.create("result");
+    auto& p = root.add<game::result_panel>();
+    p.md = md;
+    p.defeatRow = root.addChild("revive_row");
+    p.otherRow = root.addChild("back");
+  });
+  frames(1);
+  auto* p = world.find("result")->get<game::result_panel>();
+  md->生命 = 0;
+  frames(1);
+  ASSERT_TRUE(p->defeatRow->activeSelf());
+  p->declined = true;
+  frames(1);
+  EXPECT_FALSE(p->defeatRow->activeSelf());
+  EXPECT_TRUE(p->otherRow->activeSelf());
+  p->entity().setActive(false);  // a revive closes the panel: the next defeat offers the revive again
+  p->entity().setActive(true);
+  frames(1);
+  EXPECT_FALSE(p->declined);
+  EXPECT_TRUE(p->defeatRow->activeSelf());
+}
+
 TEST_F(RunEndTest, TheGoldLabelFollowsTheProfile) {
   scene("gold", [this](eng::World& w) {
     auto& e = w.create("gold");

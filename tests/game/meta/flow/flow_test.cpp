@@ -3,10 +3,14 @@
 #include <filesystem>
 #include <functional>
 
+#include "content/art/sprite_keys.h"
 #include "content/content.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/scenes.h"
 #include "engine/io/file.h"
+#include "engine/ui/element.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
 #include "game/data/paths.h"
 #include "game/data/save.h"
@@ -326,6 +330,54 @@ TEST_F(FlowTest, TheStartScreenReadsTheSaveAndSwitchesPages) {
   EXPECT_TRUE(battle->activeSelf());
   EXPECT_FALSE(pages[0]->activeSelf());
   EXPECT_FALSE(pages[1]->activeSelf());
+}
+
+// The real start screen, pressed as a finger would: each tab shows its own page alone and wears the lit
+// plate while it is open; the two corner pop-ups open over the page below and leave its tab lit.
+TEST_F(FlowTest, TheTabBarLightsTheOpenTabAndShowsItsPageAlone) {
+  world.loadScene("star");
+  frames(3);
+  auto tap = [&](eng::Entity* e) {
+    ASSERT_NE(e, nullptr);
+    auto r = e->get<eng::ui::Element>()->screenRect();
+    const eng::Vec2 at{r.x + r.w / 2, r.y + r.h / 2};
+    eng::ui::ui(world).pointerDown(at);
+    frames(1);
+    eng::ui::ui(world).pointerUp(at);
+    frames(2);
+  };
+  auto* canvas = world.find("Canvas");
+  ASSERT_NE(canvas, nullptr);
+  auto* bar = canvas->child("tab_bar");
+  ASSERT_NE(bar, nullptr);
+  const char* tabs[] = {"tab_battle", "tab_equipment", "tab_runes", "tab_shop", "tab_talents"};
+  const char* pages[] = {"page_battle", "page_equipment", "page_runes", "page_shop", "page_talents",
+                         "page_settings", "page_gifts"};
+  const auto lit = world.assets().sprite(content::keys::tabActive);
+  const auto plain = world.assets().sprite(content::keys::tab);
+  ASSERT_NE(lit, plain);
+  auto expectOpen = [&](int tab, const char* why) {
+    for (int i = 0; i < 5; ++i)
+      EXPECT_EQ(bar->child(tabs[i])->get<eng::ui::Image>()->sprite, i == tab ? lit : plain) << why << ": " << tabs[i];
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(canvas->child(pages[i])->activeSelf(), i == tab) << why << ": " << pages[i];
+  };
+  expectOpen(0, "on arrival");
+  for (int t : {1, 2, 3, 4, 2, 0, 4}) {
+    tap(bar->child(tabs[t]));
+    expectOpen(t, tabs[t]);
+  }
+  // 天赋 is open: the gift pop-up comes over it, its "关闭" goes back to it.
+  tap(canvas->child("gifts"));
+  EXPECT_TRUE(canvas->child("page_gifts")->activeSelf());
+  EXPECT_TRUE(canvas->child("page_talents")->activeSelf()) << "the page under the pop-up stays";
+  EXPECT_EQ(bar->child("tab_talents")->get<eng::ui::Image>()->sprite, lit);
+  tap(canvas->child("page_gifts")->child("gift")->child("close"));
+  expectOpen(4, "the gifts closed");
+  // Settings over it, then a tab: the pop-up goes with the page.
+  tap(canvas->child("settings"));
+  EXPECT_TRUE(canvas->child("page_settings")->activeSelf());
+  tap(bar->child("tab_equipment"));
+  expectOpen(1, "a tab under the settings");
 }
 
 }  // namespace
