@@ -8,6 +8,7 @@
 #include "engine/ui/element.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/ui_system.h"
+#include "engine/ui/widgets.h"
 #include "game/battle/hero/key_steer.h"
 
 namespace game {
@@ -188,9 +189,16 @@ bool ScriptPlayer::textShown(eng::World& world, const std::string& text) {
 bool ScriptPlayer::findTarget(eng::World& world, const std::string& name, eng::Vec2& at) {
   auto& ui = eng::ui::ui(world);
   ui.layout();
-  bool found = false;
+  // A finger goes for what can be pressed: when a caption and a button read alike (a panel titled "扫荡"
+  // over its "扫荡" button), the button is the one tapped; a lone caption is still tapped where it is.
+  auto pressable = [](const eng::Entity* e) {
+    for (; e; e = e->parent())
+      if (e->get<eng::ui::Button>() || e->get<eng::ui::Toggle>()) return true;
+    return false;
+  };
+  bool found = false, foundPressable = false;
   world.forEachActiveComponent([&](eng::Component& c) {
-    if (found) return;
+    if (foundPressable) return;
     auto* el = eng::componentCast<eng::ui::Element>(&c);
     if (!el) return;
     eng::Entity& e = el->entity();
@@ -202,7 +210,11 @@ bool ScriptPlayer::findTarget(eng::World& world, const std::string& name, eng::V
     // Reachable: what the pointer hits there is the element, something inside it, or what holds it (the
     // button under a label).
     eng::Entity* hit = ui.hit(centre);
-    if (hit && (isSelfOrAncestor(hit, &e) || isSelfOrAncestor(&e, hit))) {
+    if (!hit || !(isSelfOrAncestor(hit, &e) || isSelfOrAncestor(&e, hit))) return;
+    if (pressable(hit)) {
+      at = centre;
+      found = foundPressable = true;
+    } else if (!found) {
       at = centre;
       found = true;
     }

@@ -95,6 +95,34 @@ TEST_F(ScriptPlayTest, TapsByTextByNameAndByPlace) {
   EXPECT_EQ(escapes, 1);
 }
 
+// A caption that reads like a button (a panel's title over its button) does not take the tap, whichever
+// of the two the screen made first; a lone caption is still tapped.
+TEST_F(ScriptPlayTest, AButtonWinsOverACaptionOfTheSameText) {
+  for (bool captionFirst : {true, false}) {
+    SCOPED_TRACE(captionFirst ? "caption first" : "button first");
+    clicks.clear();
+    scene(captionFirst ? "caption_first" : "button_first", [this, captionFirst](eng::World& w) {
+      auto& canvas = w.create("Canvas");
+      canvas.add<eng::ui::Canvas>();
+      auto caption = [&] {
+        auto& panel = canvas.addChild("panel");  // the plate under the title takes the press
+        panel.add<eng::ui::Element>().anchor(eng::Vec2(0.0f), eng::Vec2(540, 1600), eng::Vec2(600, 300));
+        panel.add<eng::ui::Image>();
+        auto& title = panel.addChild("title");
+        title.add<eng::ui::Element>().stretch();
+        title.add<eng::ui::Text>().text = "扫荡";
+      };
+      if (captionFirst) caption();
+      addButton(canvas, "sweep", "扫荡", eng::Vec2(540, 1000));
+      if (!captionFirst) caption();
+    });
+    auto& p = play("tap 扫荡\nwait 2\n");
+    runUntilDone(p);
+    EXPECT_TRUE(p.done()) << p.error();
+    EXPECT_EQ(clicks, (std::vector<std::string>{"sweep"}));
+  }
+}
+
 TEST_F(ScriptPlayTest, AnElementThatCannotBeTappedStopsTheScript) {
   for (const char* line : {"tap 隐藏", "tap 其他", "tap 没有"}) {
     SCOPED_TRACE(line);
