@@ -12,7 +12,10 @@
 #include "content/records.h"
 #include "content/sounds/sounds.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui_system.h"
+#include "game/battle/hero/key_steer.h"
 #include "game/meta/gift_codes/gift_codes.h"
+#include "game/meta/settings/readability_settings.h"
 
 namespace content {
 
@@ -37,6 +40,11 @@ void registerAll(eng::World& world) {
   registerStageScenes(world);
   registerShellScenes(world);
   meta::registerMetaContent(world);
+  // Read before each scene is built, so its labels come up at the player's text size.
+  world.service<game::ReadabilitySettings>();
+  // In a running battle the arrow keys steer the hero; elsewhere they move the highlight between buttons.
+  eng::World* w = &world;
+  eng::ui::ui(world).arrowsSteer = [w] { return game::KeySteer::steersNow(*w); };
 }
 
 }  // namespace content

@@ -7,6 +7,8 @@
 #include "engine/ui/element.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/widgets.h"
+#include "engine/scene/ref.h"
+#include "game/meta/settings/quality_mark.h"
 
 namespace content::meta {
 
@@ -17,6 +19,30 @@ using eng::Vec2;
 Color qualityColor(int q) {
   static const Color colours[] = {Color::hex(0x3A8DFF), Color::hex(0xA24BFF), Color::hex(0xFF9A1F), Color::hex(0xFF3B3B)};
   return q >= 0 && q < 4 ? colours[q] : Color{0.6f, 0.6f, 0.6f, 1};
+}
+
+int qualityOfPicture(const eng::Entity& picture) {
+  const auto* img = picture.get<ui::Image>();
+  if (!img || !img->sprite) return -1;
+  const std::string& key = img->sprite->key;
+  const std::size_t slash = key.rfind('/');
+  if (slash == std::string::npos) return -1;
+  for (std::size_t q = 0; q < keys::qualityNames.size(); ++q)
+    if (key.compare(slash + 1, std::string::npos, keys::qualityNames[q]) == 0) return int(q);
+  return -1;
+}
+
+eng::Entity& qualityMark(eng::Entity& frame, eng::Entity& picture) {
+  auto& e = filling(frame, "quality_mark");
+  eng::Ref<eng::Entity> pic(picture);  // remapped to each copy when a grid copies the frame
+  e.add<game::quality_mark>().quality = [pic] { return pic ? qualityOfPicture(*pic) : -1; };
+  return e;
+}
+
+eng::Entity& qualityMark(eng::Entity& frame, int quality) {
+  auto& e = filling(frame, "quality_mark");
+  e.add<game::quality_mark>().quality = [quality] { return quality; };
+  return e;
 }
 
 eng::Entity& element(eng::Entity& parent, const std::string& name, Vec2 anchor, Vec2 offset, Vec2 size) {

@@ -20,6 +20,16 @@ namespace content::meta {
 // Quality colours, the same everywhere: 蓝 紫 橙 红.
 eng::Color qualityColor(int quality);
 
+// The quality an item or rune picture shows (its sprite key ends in the quality's colour: "equip/ring/red"),
+// or -1 (an empty frame, or no picture).
+int qualityOfPicture(const eng::Entity& picture);
+// The colour-blind aid over frame: a "quality_mark" child that names, while the player has quality marks
+// on, the quality that picture shows (a letter and a border pattern). Added last, so it draws over the
+// frame's other children.
+eng::Entity& qualityMark(eng::Entity& frame, eng::Entity& picture);
+// The same for a frame whose quality is fixed.
+eng::Entity& qualityMark(eng::Entity& frame, int quality);
+
 // A child element anchored to one point of its parent at an offset, of that size.
 eng::Entity& element(eng::Entity& parent, const std::string& name, eng::Vec2 anchor, eng::Vec2 offset, eng::Vec2 size);
 // A child element that fills its parent, inset by left, bottom, right, top.

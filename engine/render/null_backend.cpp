@@ -48,19 +48,19 @@ bool CanvasViewport::insideCanvas(Vec2 window) const {
 // ---------------------------------------------------------------- null screen drawing
 
 void NullScreenDraw::image(const Sprite* sprite, const ScreenRect& rect, const ImageStyle& style) {
-  calls_.push_back({Call::Image, rect, sprite, {}, style.color, std::clamp(style.fillAmount, 0.0f, 1.0f)});
+  calls_.push_back({Call::Image, rect, sprite, {}, style.color, std::clamp(style.fillAmount, 0.0f, 1.0f), 0.0f});
 }
 
 void NullScreenDraw::nineSlice(const Sprite* sprite, const ScreenRect& rect, float, const ImageStyle& style) {
-  calls_.push_back({Call::NineSlice, rect, sprite, {}, style.color, 1.0f});
+  calls_.push_back({Call::NineSlice, rect, sprite, {}, style.color, 1.0f, 0.0f});
 }
 
 void NullScreenDraw::panel(const ScreenRect& rect, const PanelStyle& style) {
-  calls_.push_back({Call::Panel, rect, nullptr, {}, style.fillTop, 1.0f});
+  calls_.push_back({Call::Panel, rect, nullptr, {}, style.fillTop, 1.0f, 0.0f});
 }
 
 void NullScreenDraw::text(std::string_view utf8, const ScreenRect& rect, const TextStyle& style) {
-  calls_.push_back({Call::Text, rect, nullptr, std::string(utf8), style.color, 1.0f});
+  calls_.push_back({Call::Text, rect, nullptr, std::string(utf8), style.color, 1.0f, style.size});
 }
 
 Vec2 NullScreenDraw::measureText(std::string_view utf8, float size) {
@@ -80,7 +80,7 @@ Vec2 NullScreenDraw::measureText(std::string_view utf8, float size) {
 }
 
 void NullScreenDraw::line(Vec2 a, Vec2 b, float, Color color) {
-  calls_.push_back({Call::Line, {a.x, a.y, b.x - a.x, b.y - a.y}, nullptr, {}, color, 1.0f});
+  calls_.push_back({Call::Line, {a.x, a.y, b.x - a.x, b.y - a.y}, nullptr, {}, color, 1.0f, 0.0f});
 }
 
 void NullScreenDraw::pushClip(const ScreenRect& rect) { clips_.push_back(rect); }

@@ -137,6 +137,7 @@ class NullScreenDraw final : public ScreenDraw {
     std::string text;
     Color color;
     float fillAmount = 1.0f;
+    float textSize = 0.0f;  // Text: the line height asked for
   };
 
   void image(const Sprite* sprite, const ScreenRect& rect, const ImageStyle& style = {}) override;

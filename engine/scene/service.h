@@ -32,6 +32,7 @@ enum class ServiceOrder : std::uint8_t {
   frameStats,   // counters of what the frame left, read once the destroyed are gone
   // scene loads only
   devTools,     // puts the developer's tools into each new scene, after the UI has let go of the old one
+  readability,  // reads the player's text size and the other readability settings before a scene is built
   // no hooks: services that only keep state for whoever asks (settings, locks, the GUI's backend, the SDL
   // pointer). Any number may share this row, since nothing calls them in a phase.
   keepsState,

@@ -1,6 +1,8 @@
 #include "engine/ui/graphics.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string_view>
 
 namespace eng::ui {
 
@@ -51,9 +53,61 @@ TextStyle Text::style() const {
   return s;
 }
 
+namespace {
+
+// The height text takes at size in a box w wide, its lines broken to the width (an estimate from the width
+// of each paragraph: breaks at spaces and between wide characters waste a little, so the width counts
+// 0.9 of itself).
+float wrappedHeight(ScreenDraw& d, std::string_view text, float size, float w) {
+  float h = 0;
+  std::size_t start = 0;
+  while (true) {
+    std::size_t nl = text.find('\n', start);
+    std::string_view para = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+    Vec2 m = d.measureText(para.empty() ? std::string_view(" ") : para, size);
+    float lines = std::max(1.0f, std::ceil(m.x / std::max(w * 0.9f, 1.0f)));
+    h += lines * m.y;
+    if (nl == std::string_view::npos) break;
+    start = nl + 1;
+  }
+  return h;
+}
+
+bool fits(ScreenDraw& d, const std::string& text, float size, const ScreenRect& r, bool wrap) {
+  if (wrap) return wrappedHeight(d, text, size, r.w) <= r.h;
+  Vec2 m = d.measureText(text, size);
+  return m.x <= r.w && m.y <= r.h;
+}
+
+}  // namespace
+
+float Text::drawnSize(ScreenDraw& d, const ScreenRect& rect, float scale) const {
+  if (scale <= 1.0f || text.empty()) return fontSize;
+  if (fit_.text == text && fit_.fontSize == fontSize && fit_.scale == scale && fit_.w == rect.w && fit_.h == rect.h &&
+      fit_.wrap == wrap)
+    return fit_.size;
+  float want = fontSize * scale;
+  float size = fontSize;
+  if (fits(d, text, want, rect, wrap)) {
+    size = want;
+  } else if (fits(d, text, fontSize, rect, wrap)) {
+    // The largest size between the two that fits, found by halving (text width grows with the size).
+    float lo = fontSize, hi = want;
+    for (int i = 0; i < 8; ++i) {
+      float mid = (lo + hi) * 0.5f;
+      (fits(d, text, mid, rect, wrap) ? lo : hi) = mid;
+    }
+    size = lo;
+  }
+  fit_ = Fit{text, fontSize, scale, rect.w, rect.h, wrap, size};
+  return size;
+}
+
 void Text::draw(ScreenDraw& d, const Placement& where) const {
   if (text.empty()) return;
-  d.text(text, where.rect, style());
+  TextStyle s = style();
+  s.size = drawnSize(d, where.rect, where.textScale);
+  d.text(text, where.rect, s);
 }
 
 void Panel::draw(ScreenDraw& d, const Placement& where) const {

@@ -20,6 +20,9 @@ using ::eng::VAlign;
 struct Placement {
   ScreenRect rect;
   float rotationDegrees = 0.0f;
+  // How much larger labels are asked to draw (the player's text size); each grows only as far as its
+  // rectangle has room, and never below its own size.
+  float textScale = 1.0f;
 };
 
 // Base of everything the UI draws. A graphic with raycastTarget is what the pointer hits: the element it
@@ -79,7 +82,21 @@ class Text final : public GraphicOf<Text> {
   bool wrap = false;
 
   TextStyle style() const;
+  // The line height this label draws at in rect when asked to grow by scale: fontSize * scale, made smaller
+  // where the text would no longer fit the rectangle (wrapped, its lines; else its width and height), but
+  // never smaller than fontSize.
+  float drawnSize(ScreenDraw& draw, const ScreenRect& rect, float scale) const;
   void draw(ScreenDraw& draw, const Placement& where) const override;
+
+ private:
+  // The last fit, kept while the text, the rectangle and the scale stay the same (text is measured once).
+  struct Fit {
+    std::string text;
+    float fontSize = 0, scale = 0, w = 0, h = 0;
+    bool wrap = false;
+    float size = 0;
+  };
+  mutable Fit fit_;
 };
 
 // A rounded gradient rectangle drawn from shapes: panels and plain buttons with no art of their own. The

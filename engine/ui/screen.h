@@ -15,6 +15,9 @@ class Screen final : public ComponentOf<Screen> {
   std::function<void()> onEnter;
   // Every key the screen hears, Escape and Enter too (after onEscape and onEnter).
   std::function<void(Key)> onKey;
+  // While this screen has the keys, the arrow keys move the focus highlight between its buttons and Enter
+  // presses the highlighted one (see UiSystem). Off for a screen that uses the arrows itself.
+  bool buttonFocus = true;
 
   // Gives this screen the keys now.
   void focus();

@@ -13,6 +13,7 @@
 #include "engine/ui/graphics.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/screen.h"
+#include "engine/ui/widgets.h"
 
 namespace eng::ui {
 
@@ -214,6 +215,7 @@ void UiSystem::layoutTree(Entity& e, Vec2 parentSize, Vec2 parentPivot) {
 void UiSystem::draw(ScreenDraw& d) {
   const InputField* focused = focusedField();
   for (Canvas* c : sortedRoots()) drawTree(c->entity(), parentWorldOf(c->entity()), d, focused);
+  drawFocus(d);
 }
 
 void UiSystem::drawTree(Entity& e, const Mat4& parentWorld, ScreenDraw& d, const InputField* focused) {
@@ -225,6 +227,7 @@ void UiSystem::drawTree(Entity& e, const Mat4& parentWorld, ScreenDraw& d, const
   if (clip) d.pushClip(boundsOf(world, el->laidOutRect()));
   if (el && !parts.graphics.empty()) {
     Placement where = placementOf(world, el->laidOutRect());
+    where.textScale = textScale;
     for (Graphic* g : parts.graphics)
       if (g->enabled()) g->draw(d, where);
   }
@@ -250,11 +253,12 @@ void UiSystem::drawCaret(const InputField& field, ScreenDraw& d) {
   auto* el = label->entity().get<Element>();
   if (!el) return;
   ScreenRect r = placementOf(*el).rect;
-  float w = d.measureText(field.text(), label->fontSize).x;
+  float size = label->drawnSize(d, r, textScale);
+  float w = d.measureText(field.text(), size).x;
   float x = label->alignH == HAlign::Left    ? r.x + w
             : label->alignH == HAlign::Right ? r.x + r.w
                                              : r.center().x + w * 0.5f;
-  float cy = r.center().y, half = label->fontSize * 0.5f;
+  float cy = r.center().y, half = size * 0.5f;
   d.line(Vec2(x + 3, cy - half), Vec2(x + 3, cy + half), 4.0f, label->color);
 }
 
@@ -344,6 +348,7 @@ void UiSystem::handleDown(Vec2 p) {
     }
   }
   pointer_.overlayOwns = false;
+  focusedButton_.reset();
   Entity* target = hit(p);
   Entity* press = pressHandler(target);
   pointer_.pressTarget = press;
@@ -428,6 +433,7 @@ void UiSystem::handleKey(Key k) {
     return;
   }
   if (InputField* f = focusedField(); f && f->handleKey(k)) return;
+  if (buttonFocusOn() && moveFocus(k)) return;
   Screen* s = focusedScreen();
   if (!s) return;
   if (k == Key::Escape && s->onEscape) s->onEscape();
@@ -441,6 +447,129 @@ void UiSystem::handleText(const std::string& text) {
     return;
   }
   if (InputField* f = focusedField()) f->insert(text);
+}
+
+// ---------------------------------------------------------------- the focus highlight
+
+namespace {
+
+bool isButton(const Entity& e) {
+  for (auto& c : e.components()) {
+    if (!c->isActiveAndEnabled()) continue;
+    if (auto* s = dynamic_cast<Selectable*>(c.get())) {
+      if (s->interactable) return true;
+      continue;
+    }
+    if (dynamic_cast<PointerClickHandler*>(c.get())) return true;
+  }
+  return false;
+}
+
+Vec2 centreOf(const Entity& e) {
+  const auto* el = e.get<Element>();
+  if (!el) return Vec2(0.0f);
+  return Vec2(e.transform().localToWorld() * Vec4(el->laidOutRect().center(), 0.0f, 1.0f));
+}
+
+}  // namespace
+
+Entity* UiSystem::focusedButton() const { return focusedButton_.get(); }
+void UiSystem::setFocusedButton(Entity* e) { focusedButton_ = e; }
+
+bool UiSystem::buttonFocusOn() const {
+  Screen* s = focusedScreen();
+  if (s && !s->buttonFocus) return false;
+  return !(arrowsSteer && arrowsSteer());
+}
+
+// A tap at the button's centre would reach it: it is the press handler of what lies on top there.
+bool UiSystem::reachable(Entity& e) {
+  if (!e.activeInHierarchy() || !e.get<Element>() || !isButton(e)) return false;
+  return pressHandler(hit(centreOf(e))) == &e;
+}
+
+void UiSystem::collectButtons(Entity& e, std::vector<Entity*>& out) {
+  if (!e.activeInHierarchy()) return;
+  if (isButton(e) && reachable(e)) out.push_back(&e);
+  for (Transform* child : e.transform().children()) collectButtons(child->entity(), out);
+}
+
+std::vector<Entity*> UiSystem::focusableButtons() {
+  std::vector<Entity*> out;
+  std::vector<Canvas*> roots = sortedRoots();  // copied: the hit tests below sort the roots again
+  for (Canvas* c : roots)
+    if (c->receivesPointer) collectButtons(c->entity(), out);
+  return out;
+}
+
+bool UiSystem::moveFocus(Key k) {
+  if (k != Key::Left && k != Key::Right && k != Key::Up && k != Key::Down && k != Key::Enter) return false;
+  Entity* current = focusedButton_.get();
+  if (current && !reachable(*current)) current = nullptr;
+  if (k == Key::Enter) {
+    // With nothing lit, Enter is the screen's.
+    if (!current) return false;
+    pressFocused();
+    return true;
+  }
+  std::vector<Entity*> buttons = focusableButtons();
+  if (buttons.empty()) {
+    focusedButton_.reset();
+    return false;
+  }
+  Vec2 from = current ? centreOf(*current) : lastFocus_;
+  Entity* best = nullptr;
+  float bestScore = 1e30f;
+  for (Entity* b : buttons) {
+    if (b == current) continue;
+    Vec2 d = centreOf(*b) - from;
+    float score;
+    if (!current) {
+      score = glm::length(d);  // the first press lights the nearest button
+    } else {
+      // Only buttons that lie that way; the straight line counts, the sideways distance three times over.
+      float along = k == Key::Right ? d.x : k == Key::Left ? -d.x : k == Key::Up ? d.y : -d.y;
+      float across = k == Key::Left || k == Key::Right ? std::fabs(d.y) : std::fabs(d.x);
+      if (along <= 1.0f) continue;
+      score = along + 3.0f * across;
+    }
+    if (score < bestScore) {
+      bestScore = score;
+      best = b;
+    }
+  }
+  if (best) {
+    focusedButton_ = best;
+    lastFocus_ = centreOf(*best);
+  }
+  return true;
+}
+
+// The same handlers, in the same order, as a press and release on the button's centre.
+void UiSystem::pressFocused() {
+  Entity* e = focusedButton_.get();
+  if (!e) return;
+  PointerEvent pe;
+  pe.position = pe.pressPosition = centreOf(*e);
+  pe.pressed = e;
+  Ref<Entity> keep(e);
+  send<PointerDownHandler>(e, [&pe](PointerDownHandler& h) { h.onPointerDown(pe); });
+  send<PointerUpHandler>(keep.get(), [&pe](PointerUpHandler& h) { h.onPointerUp(pe); });
+  send<PointerClickHandler>(keep.get(), [&pe](PointerClickHandler& h) { h.onPointerClick(pe); });
+}
+
+void UiSystem::drawFocus(ScreenDraw& d) {
+  Entity* e = focusedButton_.get();
+  if (!e || !e->activeInHierarchy()) return;
+  const auto* el = e->get<Element>();
+  if (!el) return;
+  ScreenRect r = boundsOf(e->transform().localToWorld(), el->laidOutRect()).inset(-10.0f);
+  PanelStyle s;
+  s.fillTop = s.fillBottom = Color{1.0f, 0.85f, 0.3f, 0.12f};
+  s.border = Color::hex(0xFFD35A);
+  s.borderWidth = 8.0f;
+  s.cornerRadius = 22.0f;
+  d.panel(r, s);
 }
 
 // ---------------------------------------------------------------- focus
@@ -468,6 +597,8 @@ Screen* UiSystem::focusedScreen() const {
 
 void UiSystem::sceneUnloaded(World&) {
   endPress();
+  focusedButton_.reset();
+  lastFocus_ = Vec2(kCanvasWidth * 0.5f, kCanvasHeight * 0.5f);
   setFocusedField(nullptr);
   std::erase_if(canvases_, [](const Ref<Canvas>& r) { return !r; });
   std::erase_if(screens_, [](const Ref<Screen>& r) { return !r; });

@@ -79,6 +79,23 @@ class UiSystem final : public Service {
   // The active screen that Escape and Enter reach: the one shown or focused last.
   Screen* focusedScreen() const;
 
+  // --- the focus highlight (keys and pads on screens of buttons)
+  // Unless a field being typed into takes them, the arrow keys move a highlight between the buttons a tap
+  // could reach now (shown, interactable, not covered by a popup nor scrolled out of view), to the nearest
+  // one that way; Enter presses the highlighted one exactly as a tap on it would. The first arrow lights the
+  // button nearest where the highlight last was (the screen's centre at first); with nothing lit, Enter
+  // goes to the screen. A press of the pointer puts the highlight out. Nothing of
+  // this happens while the focused screen has buttonFocus off, nor while arrowsSteer answers true (the
+  // arrows steer the hero then); the screen's own handlers hear the key in those cases, and whenever no
+  // button is there to light.
+  std::function<bool()> arrowsSteer;
+  Entity* focusedButton() const;
+  void setFocusedButton(Entity* e);
+  // The buttons the highlight may go to now, in tree order.
+  std::vector<Entity*> focusableButtons();
+  // Line height multiplier that labels are asked to draw at (the player's text size); see Text::drawnSize.
+  float textScale = 1.0f;
+
   // --- layout and drawing
   void layout();
   void draw(ScreenDraw& draw);
@@ -117,6 +134,12 @@ class UiSystem final : public Service {
   void handleWheel(Vec2 p, Vec2 wheel);
   void handleKey(Key k);
   void handleText(const std::string& text);
+  bool buttonFocusOn() const;
+  bool moveFocus(Key k);
+  void pressFocused();
+  bool reachable(Entity& e);
+  void collectButtons(Entity& e, std::vector<Entity*>& out);
+  void drawFocus(ScreenDraw& draw);
   PointerEvent eventData() const;
   void endPress();
 
@@ -147,6 +170,8 @@ class UiSystem final : public Service {
   std::vector<Canvas*> roots_;
   std::vector<Ref<Screen>> screens_;
   Ref<InputField> focusedField_;
+  Ref<Entity> focusedButton_;
+  Vec2 lastFocus_{540.0f, 960.0f};  // where the highlight was last (the screen's centre at first)
   std::uint64_t focusSerial_ = 0;
   std::unordered_map<std::uint64_t, Parts> parts_;
   std::uint64_t passes_ = 0;

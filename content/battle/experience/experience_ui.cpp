@@ -146,7 +146,9 @@ eng::Entity& buildPanel(eng::World& w, eng::Entity& canvas, game::MyData* md, en
   auto& keysOf = panel.add<game::card_keys>();
   for (int i = 0; i < 3; ++i) keysOf.cards[i] = *cardText[i]->parent();
   eng::Ref<game::card_keys> keysRef(keysOf);
-  panel.add<ui::Screen>().onKey = [keysRef](ui::Key k) { if (keysRef) keysRef->key(k); };
+  auto& screen = panel.add<ui::Screen>();
+  screen.onKey = [keysRef](ui::Key k) { if (keysRef) keysRef->key(k); };
+  screen.buttonFocus = false;  // the cards have their own highlight
   panel.setActive(false);
   return panel;
 }

@@ -51,6 +51,7 @@ eng::Entity& buildOpening(eng::World& w, eng::Entity& panel, const char* name, c
   image(w, glow, keys::glow).color = Color::hex(0xFFD35A, 0.8f);
   auto& pic = element(reveal, "item", Vec2(0.5f), Vec2(0, 60), Vec2(300, 300));
   image(w, pic, keys::frameEmpty);
+  qualityMark(pic, pic);
   icon = &pic;
   auto& got = element(reveal, "name", Vec2(0.5f, 0.0f), Vec2(0, 40), Vec2(700, 80));
   label(got, "", 56, kGold);
@@ -108,6 +109,7 @@ void buildOffers(eng::World& w, eng::Entity& panel) {
     image(w, frame, keys::frames[std::size_t(o.quality)], true);
     auto& pic = filling(frame, "icon", 14, 14, 14, 14);
     image(w, pic, keys::equipIcon(o.slot, o.quality));
+    qualityMark(frame, o.quality);
     auto& name = element(offer, "name", Vec2(0.0f, 0.5f), Vec2(310, 60), Vec2(280, 60));
     label(name, item.name, 40, qualityColor(o.quality));
     auto& price = element(offer, "price", Vec2(0.0f, 0.5f), Vec2(310, 5), Vec2(280, 50));

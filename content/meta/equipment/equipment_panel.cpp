@@ -75,6 +75,7 @@ eng::Entity& buildDetailCard(eng::World& w, eng::Entity& panel, Cards& out) {
   panelLook(w, card);
   auto& pic = element(card, "picture", Vec2(0.5f, 1.0f), Vec2(0, -150), Vec2(200, 200));
   image(w, pic, keys::frameEmpty);
+  qualityMark(pic, pic);
   out.widgets[0] = pic;
   auto& name = element(card, "name", Vec2(0.5f, 1.0f), Vec2(0, -300), Vec2(780, 70));
   label(name, "", 56, kGold);
@@ -104,6 +105,7 @@ eng::Entity& buildSlotCard(eng::World& w, eng::Entity& panel, game::zb* profile,
   auto& pic = element(card, "picture", Vec2(0.5f, 1.0f), Vec2(0, -150), Vec2(200, 200));
   image(w, pic, keys::frameEmpty);
   widget(pic, game::jbz_zb::ss::图片);
+  qualityMark(pic, pic);
   auto& name = element(card, "name", Vec2(0.5f, 1.0f), Vec2(0, -300), Vec2(780, 70));
   label(name, "", 56, kGold);
   widget(name, game::jbz_zb::ss::名称);
@@ -158,6 +160,7 @@ void buildHeroAndSlots(eng::World& w, eng::Entity& panel) {
     z.empty = w.assets().sprite(keys::equipEmptyIcon(s.slot));
     auto& word = element(slot, "word", Vec2(0.5f), Vec2(s.side * 130, 0), Vec2(110, 44));
     label(word, game::memberName(game::zb::s(s.slot)), 34, kDim);
+    qualityMark(slot, icon);
   }
 }
 
@@ -211,6 +214,7 @@ eng::Entity& buildEquipmentPanel(eng::World& w, eng::Entity& parent) {
   auto& butt = filling(proto, "button");
   auto& hit = butt.add<ui::Image>();
   hit.color = Color{0, 0, 0, 0};
+  qualityMark(proto, proto);
   auto& z = proto.add<game::zz>();
   z.a = profile;
   z.c = w.assets().sprite(keys::frameEmpty);

@@ -71,6 +71,7 @@ eng::Entity& buildSocketCard(eng::World& w, eng::Entity& panel, game::zb* profil
   auto& pic = element(card, "picture", Vec2(0.5f, 1.0f), Vec2(0, -150), Vec2(200, 200));
   image(w, pic, keys::runeSocket);
   widget(pic, F::图片);
+  qualityMark(pic, pic);
   auto& name = element(card, "name", Vec2(0.5f, 1.0f), Vec2(0, -300), Vec2(780, 70));
   label(name, "", 56, kGold);
   widget(name, F::名字);
@@ -105,6 +106,7 @@ BagCard buildBagCard(eng::World& w, eng::Entity& panel) {
   auto& pic = element(card, "picture", Vec2(0.5f, 1.0f), Vec2(0, -150), Vec2(200, 200));
   image(w, pic, keys::runeSocket);
   pic.add<game::FW_zb1>().dd = game::FW_zb1::ss::图片;
+  qualityMark(pic, pic);
   eng::Ref<eng::Entity> mainRef(pic);
   using S = game::FW_zb1::ss;
   auto widget = [&](eng::Entity& e, S which) {
@@ -154,6 +156,7 @@ eng::Entity& buildRunePanel(eng::World& w, eng::Entity& parent) {
     s.i = i;
     auto& number = element(socket, "number", Vec2(0.5f, 0.0f), Vec2(0, -24), Vec2(120, 40));
     label(number, std::to_string(i), 32, kDim);
+    qualityMark(socket, icon);
     eng::Ref<eng::Entity> holderRef(holder);
     socket.add<ui::Button>().onClick = withTap(w, [holderRef, i] {
       if (holderRef)
@@ -196,6 +199,7 @@ eng::Entity& buildRunePanel(eng::World& w, eng::Entity& parent) {
   auto& proto = grid.addChild("rune_prototype");
   proto.add<ui::Element>().setSize(Vec2(L.cell));
   image(w, proto, keys::frameEmpty, false, true);
+  qualityMark(proto, proto);
   auto& cellRune = proto.add<game::FW_BB>();
   cellRune.zb = profile;
   cellRune.obj = *bag.main;

@@ -1,4 +1,6 @@
-// Settings: sound effects, music and joystick toggles with their displays, and the game's version.
+// Settings: sound effects, music and joystick toggles with their displays, the readability settings (text
+// size, damage numbers, screen flash and shake, quality marks), and the game's version.
+#include <initializer_list>
 #include <string>
 
 #include "content/art/sprite_keys.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/widgets.h"
 #include "game/data/paths.h"
 #include "game/data/zb.h"
+#include "game/meta/settings/readability_option.h"
 #include "game/meta/settings/stt_UI.h"
 #include "game/meta/settings/sttiing1.h"
 
@@ -24,24 +27,33 @@ const Color kGold = Color::hex(0xFFD35A);
 const Color kDim = Color::hex(0xB8C0D8);
 using Flag = game::stt_UI::flag;
 
+// A row of the card: its icon (when it has one), its word and a hint under it. Returns the row.
+eng::Entity& rowFrame(eng::World& w, eng::Entity& card, const char* word, const char* icon, const char* note, float y,
+                      float hintWidth) {
+  auto& row = element(card, std::string(word) + "_row", Vec2(0.5f, 1.0f), Vec2(0, y), Vec2(880, 122));
+  image(w, row, keys::panelDark, true);
+  const float x = icon ? 130 : 30;
+  if (icon) {
+    auto& pic = element(row, "icon", Vec2(0.0f, 0.5f), Vec2(65, 0), Vec2(86, 86));
+    image(w, pic, icon);
+  }
+  auto& name = element(row, "name", Vec2(0.0f, 0.5f), Vec2(x + 130, 22), Vec2(260, 56));
+  label(name, word, 44).alignH = eng::HAlign::Left;
+  auto& hint = element(row, "hint", Vec2(0.0f, 0.5f), Vec2(x + hintWidth / 2, -31), Vec2(hintWidth, 40));
+  label(hint, note, 28, kDim).alignH = eng::HAlign::Left;
+  return row;
+}
+
 eng::Entity& settingRow(eng::World& w, eng::Entity& card, const char* word, const char* icon, const char* note, Flag flag,
                         float y, game::zb* profile) {
-  auto& row = element(card, std::string(word) + "_row", Vec2(0.5f, 1.0f), Vec2(0, y), Vec2(820, 170));
-  image(w, row, keys::panelDark, true);
-  auto& pic = element(row, "icon", Vec2(0.0f, 0.5f), Vec2(90, 0), Vec2(110, 110));
-  image(w, pic, icon);
-  auto& name = element(row, "name", Vec2(0.0f, 0.5f), Vec2(260, 22), Vec2(200, 70));
-  label(name, word, 52).alignH = eng::HAlign::Left;
-  auto& hint = element(row, "hint", Vec2(0.0f, 0.5f), Vec2(380, -38), Vec2(440, 50));
-  auto& h = label(hint, note, 30, kDim);
-  h.alignH = eng::HAlign::Left;
+  auto& row = rowFrame(w, card, word, icon, note, y, 400);
   // The switch itself, named by its word so that a tap by name finds it.
-  auto& sw = element(row, word, Vec2(1.0f, 0.5f), Vec2(-120, 0), Vec2(170, 110));
+  auto& sw = element(row, word, Vec2(1.0f, 0.5f), Vec2(-105, 0), Vec2(160, 96));
   image(w, sw, keys::buttonGray, true, true);
-  labelChild(sw, "关", 44, kDim);
+  labelChild(sw, "关", 42, kDim);
   auto& on = filling(sw, "on");
   image(w, on, keys::buttonGreen, true);
-  labelChild(on, "开", 44);
+  labelChild(on, "开", 42);
   auto& t = sw.add<ui::Toggle>();
   t.isOn = true;
   t.checkmark = on;
@@ -55,7 +67,53 @@ eng::Entity& settingRow(eng::World& w, eng::Entity& card, const char* word, cons
     if (flag == Flag::音乐) ref->音乐();
     if (flag == Flag::摇杆) ref->摇杆();
   };
-  return pic;
+  return *row.child("icon");
+}
+
+using Option = game::readability_option::setting;
+
+// A readability setting with one button per value; the chosen one is green. Each button is named
+// "<setting>:<value word>", as scripts and tests find it.
+void choiceRow(eng::World& w, eng::Entity& card, const char* word, const char* note, Option which,
+               std::initializer_list<const char*> values, float y) {
+  auto& row = rowFrame(w, card, word, nullptr, note, y, 370);
+  const float width = values.size() == 2 ? 150 : 140, gap = 12;
+  float x = -20 - (float(values.size()) - 1) * (width + gap) - width / 2;
+  int value = 0;
+  for (const char* v : values) {
+    auto& b = element(row, std::string(word) + ":" + v, Vec2(1.0f, 0.5f), Vec2(x, 0), Vec2(width, 90));
+    image(w, b, keys::buttonGray, true, true);
+    labelChild(b, v, 34);
+    auto& o = b.add<game::readability_option>();
+    o.which = which;
+    o.value = value++;
+    o.chosenLook = w.assets().sprite(keys::buttonGreen);
+    o.idleLook = w.assets().sprite(keys::buttonGray);
+    eng::Ref<game::readability_option> ref(o);
+    b.add<ui::Button>().onClick = [ref] {
+      if (ref) ref->press();
+    };
+    x += width + gap;
+  }
+}
+
+// A readability setting that is on or off: a switch showing 开 or 关, named by the row's word.
+void switchRow(eng::World& w, eng::Entity& card, const char* word, const char* note, Option which, float y) {
+  auto& row = rowFrame(w, card, word, nullptr, note, y, 640);
+  auto& sw = element(row, word, Vec2(1.0f, 0.5f), Vec2(-105, 0), Vec2(160, 96));
+  image(w, sw, keys::buttonGray, true, true);
+  auto& text = filling(sw, "text");
+  label(text, "开", 42);
+  auto& o = sw.add<game::readability_option>();
+  o.which = which;
+  o.isSwitch = true;
+  o.word = text;
+  o.chosenLook = w.assets().sprite(keys::buttonGreen);
+  o.idleLook = w.assets().sprite(keys::buttonGray);
+  eng::Ref<game::readability_option> ref(o);
+  sw.add<ui::Button>().onClick = [ref] {
+    if (ref) ref->press();
+  };
 }
 
 }  // namespace
@@ -66,24 +124,30 @@ eng::Entity& buildSettingsPanel(eng::World& w, eng::Entity& parent, eng::Entity*
   auto& dim = panel.add<ui::Image>();
   dim.sprite = w.assets().sprite(keys::white);
   dim.color = Color{0, 0, 0, 0.55f};
-  auto& card = element(panel, "card", Vec2(0.5f), Vec2(0, 0), Vec2(920, 1120));
+  auto& card = element(panel, "card", Vec2(0.5f), Vec2(0, 0), Vec2(960, 1520));
   panelLook(w, card);
-  auto& title = element(card, "title", Vec2(0.5f, 1.0f), Vec2(0, -80), Vec2(800, 80));
-  label(title, "设置", 64, kGold);
-  settingRow(w, card, "音效", keys::iconSound, "按钮与战斗音效", Flag::音效, -240, profile);
-  settingRow(w, card, "音乐", keys::iconMusic, "背景音乐", Flag::音乐, -430, profile);
-  auto& stick = settingRow(w, card, "摇杆", keys::iconJoystick, "开：浮动摇杆  关：固定摇杆", Flag::摇杆, -620, profile);
+  auto& title = element(card, "title", Vec2(0.5f, 1.0f), Vec2(0, -62), Vec2(800, 76));
+  label(title, "设置", 60, kGold);
+  settingRow(w, card, "音效", keys::iconSound, "按钮与战斗音效", Flag::音效, -165, profile);
+  settingRow(w, card, "音乐", keys::iconMusic, "背景音乐", Flag::音乐, -300, profile);
+  auto& stick = settingRow(w, card, "摇杆", keys::iconJoystick, "开：浮动摇杆  关：固定摇杆", Flag::摇杆, -435, profile);
   auto& tint = stick.add<game::sttiing1>();
   tint.md = profile;
   tint.c = Color::hex(0xFFD35A);
   tint.noc = Color::hex(0x8A90A0);
-  auto& about = element(card, "about", Vec2(0.5f, 1.0f), Vec2(0, -800), Vec2(820, 120));
-  auto& t = label(about, "浮动摇杆：按在屏幕下方哪里，摇杆就出现在哪里。\n固定摇杆：摇杆停在屏幕下方正中。", 32, kDim);
+  auto& about = element(card, "about", Vec2(0.5f, 1.0f), Vec2(0, -548), Vec2(860, 84));
+  auto& t = label(about, "浮动摇杆：按在屏幕下方哪里，摇杆就出现在哪里。\n固定摇杆：摇杆停在屏幕下方正中。", 28, kDim);
   t.wrap = true;
-  auto& version = element(card, "version", Vec2(0.5f, 0.0f), Vec2(0, 230), Vec2(600, 50));
-  label(version, std::string("版本 ") + kVersion, 34, kDim);
+  auto& heading = element(card, "readability", Vec2(0.5f, 1.0f), Vec2(0, -640), Vec2(860, 60));
+  label(heading, "显示与辅助", 44, kGold);
+  choiceRow(w, card, "文字大小", "界面文字的大小", Option::textSize, {"标准", "大"}, -745);
+  choiceRow(w, card, "伤害数字", "战斗中飘出的伤害数字", Option::damageNumbers, {"全部", "仅大伤害", "不显示"}, -880);
+  switchRow(w, card, "闪屏与震动", "受击红边、首领的白光、宝箱的晃动", Option::flashAndShake, -1015);
+  switchRow(w, card, "品质标记", "以字母与边框花纹标出品质（蓝B 紫P 橙O 红R）", Option::qualityMarks, -1150);
+  auto& version = element(card, "version", Vec2(0.5f, 0.0f), Vec2(0, 210), Vec2(600, 50));
+  label(version, std::string("版本 ") + kVersion, 32, kDim);
   eng::Ref<eng::Entity> self(closes ? *closes : panel);
-  button(w, card, "关闭", Vec2(0.5f, 0.0f), Vec2(0, 110), Vec2(340, 130), [self] {
+  button(w, card, "关闭", Vec2(0.5f, 0.0f), Vec2(0, 100), Vec2(340, 120), [self] {
     if (self) self->setActive(false);
   }, keys::buttonRed);
   return panel;

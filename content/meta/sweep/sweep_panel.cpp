@@ -64,6 +64,7 @@ eng::Entity& buildSweepPanel(eng::World& w, eng::Entity& parent) {
   image(w, item, keys::frameEmpty);
   widget(item, S::装备);
   item.get<game::ssaodang1>()->empty = w.assets().sprite(keys::frameEmpty);
+  qualityMark(frame, item);
 
   // The out-of-stamina notice lives beside the panel, which hides itself; closing the notice shows
   // the panel again.

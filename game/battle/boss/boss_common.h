@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "game/battle/hero/hit.h"
 #include "game/battle/run_end/run_tally.h"
+#include "game/battle/damage_numbers.h"
 #include "game/battle/shown_text.h"
 
 namespace game::bossing {
@@ -51,15 +52,13 @@ void takeHit(B& b, eng::Entity& other, bool floorAtOne) {
   auto* h = other.get<hit>();
   if (!h) return;
   int d = h->hit1;
+  const float before = b.life;
   b.life -= float(d);
   if (floorAtOne && b.life < 1) b.life = 1;
   auto& w = b.world();
   if (auto* tally = w.template findService<RunTally>()) tally->dealt(h->skill, d, w.time().time);
   int k = w.random().range(100, 200);
-  if (eng::Entity* number = b.text.get()) {
-    setShownText(*number, std::to_string(d * k));
-    w.instantiate(number, b.transform().position(), eng::identityQuat());
-  }
+  showDamageNumber(w, b.text.get(), d * k, float(d), before, b.transform().position());
   b.WDtime1 = 0;
 }
 

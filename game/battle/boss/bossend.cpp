@@ -1,6 +1,7 @@
 #include "game/battle/boss/bossend.h"
 
 #include "engine/scene/world.h"
+#include "game/meta/settings/readability_settings.h"
 
 namespace game {
 
@@ -9,7 +10,7 @@ void bossend::update() {
   time += w.time().deltaTime;
   if (time > 1.5f && ss) {
     ss = false;
-    w.instantiate(a);
+    if (readability(w).flashAndShake) w.instantiate(a);  // the white flash over the arena
   }
   if (time > 5.0f) w.destroy(entity());
 }

@@ -25,6 +25,8 @@ bool battleStopped(eng::World& world, eng::KeptFind& kept) {
 
 }  // namespace
 
+bool KeySteer::steersNow(eng::World& world) { return joystick(world) && !battleStopped(world); }
+
 void KeySteer::setHeld(Source source, Dir dir, bool down) {
   if (down)
     held_[source] |= dir;

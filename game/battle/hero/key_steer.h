@@ -33,6 +33,9 @@ class KeySteer final : public eng::Service {
   eng::Vec2 direction() const;
   // True while this service holds the joystick.
   bool steering() const { return state_ == State::Steering; }
+  // True while held keys would steer: the scene's joystick takes input and no panel stops the battle.
+  // The arrow keys then move no focus highlight between buttons.
+  static bool steersNow(eng::World& world);
 
   // Canvas pixels from the joystick's base that the pretended finger drags to (past the handle's reach).
   float reach = 120.0f;

@@ -1,5 +1,7 @@
 #include "game/battle/hero/play.h"
 
+#include "game/meta/settings/readability_settings.h"
+
 #include <algorithm>
 
 #include "engine/assets/assets.h"
@@ -116,7 +118,8 @@ void play::selfhit(int /*g*/) {
   // No floor: enough armour turns a touch into healing.
   md->生命 = md->生命 - (float(hitnu) - 0.15f * armour);
   r = showLife(md, lm, r);
-  setAnimatorBool(world().find(names::kHitFlash), "New Bool", true);
+  // The red edges of the screen, unless the player turned screen flashes off.
+  if (readability(world()).flashAndShake) setAnimatorBool(world().find(names::kHitFlash), "New Bool", true);
   sounds::play(world(), sounds::kHeroHurt);
 }
 

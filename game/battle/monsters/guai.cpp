@@ -9,6 +9,7 @@
 #include "game/battle/looks.h"
 #include "game/battle/paths.h"
 #include "game/battle/run_end/run_tally.h"
+#include "game/battle/damage_numbers.h"
 #include "game/battle/shown_text.h"
 #include "game/data/MyData.h"
 #include "game/data/zb.h"
@@ -62,15 +63,12 @@ bool takeDamage(M& m, eng::Entity& other) {
   auto& w = m.world();
   sounds::hitBy(w, other);
   int d = h->hit1;
+  const float before = m.life;
   m.life -= float(d);
   if (auto* tally = w.template findService<RunTally>()) tally->dealt(h->skill, d, w.time().time);
   int shown = d * w.random().range(100, 200);
   setMaterialFloat(m.cccs.get(), "_int", 1);
-  // The number is written into the template, then copied: the copy carries it.
-  if (eng::Entity* number = m.text.get()) {
-    setShownText(*number, std::to_string(shown));
-    w.instantiate(number, m.transform().position(), eng::identityQuat());
-  }
+  showDamageNumber(w, m.text.get(), shown, float(d), before, m.transform().position());
   m.time = 0;
   m.WDtime1 = 0;
   return true;

@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "game/battle/shown_text.h"
 #include "engine/ui/graphics.h"
+#include "game/meta/settings/readability_settings.h"
 
 namespace game {
 
@@ -24,7 +25,9 @@ void chest_opening::update() {
     if (chest) {
       const float k = t / seconds;
       chest->transform().setLocalScale(eng::Vec3(1.0f + 0.25f * k, 1.0f + 0.25f * k, 1.0f));
-      chest->transform().setLocalRotation(eng::quatFromZDegrees(std::sin(t * 40.0f) * 8.0f * k));
+      // The shake, unless the player turned shakes off: then the chest only swells.
+      const float shake = readability(world()).flashAndShake ? std::sin(t * 40.0f) * 8.0f * k : 0.0f;
+      chest->transform().setLocalRotation(eng::quatFromZDegrees(shake));
     }
     return;
   }

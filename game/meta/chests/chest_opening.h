@@ -1,6 +1,6 @@
 #pragma once
-// The chest's opening on screen: the chest shakes and swells for a moment, then gives way to the
-// item drawn, with its name. Restarts each time its entity is shown.
+// The chest's opening on screen: the chest shakes and swells for a moment (only swells with shakes turned
+// off), then gives way to the item drawn, with its name. Restarts each time its entity is shown.
 #include <functional>
 #include <string>
 

@@ -138,4 +138,58 @@ TEST_F(DrawTest, APolylineJoinsItsPointsInsideItsRectangle) {
   EXPECT_FALSE(line.raycastTarget);
 }
 
+// Large text: each label grows by the UI's text scale as far as its rectangle has room, never below its size.
+class TextScaleTest : public DrawTest {
+ protected:
+  float drawnSize(const std::string& text, eng::Vec2 size, float fontSize, float scale, bool wrap = false) {
+    Entity& e = world.create("label", canvasEntity);
+    e.add<eng::ui::Element>().anchor(eng::Vec2(0.0f), eng::Vec2(540, 960), size);
+    auto& t = e.add<eng::ui::Text>();
+    t.text = text;
+    t.fontSize = fontSize;
+    t.wrap = wrap;
+    ui().textScale = scale;
+    backend.screenCalls().clear();
+    frames(1);
+    world.destroy(e);
+    std::vector<Call> drawn = calls();
+    frames(1);  // the label goes
+    for (const auto& c : drawn)
+      if (c.kind == Call::Text) return c.textSize;
+    return 0;
+  }
+};
+
+TEST_F(TextScaleTest, LabelsGrowWhereTheyHaveRoomAndStayInside) {
+  // The null screen measures a narrow character as half the size, a wide one as the size.
+  struct Case {
+    const char* what;
+    std::string text;
+    eng::Vec2 box;
+    bool wrap;
+    float want;  // at size 40, scale 1.3
+  };
+  const Case cases[] = {
+      {"room to spare", "ABCD", {400, 100}, false, 52},
+      {"as wide as the box allows", "ABCDEFGHIJ", {240, 100}, false, 48},
+      {"as tall as the box allows", "AB", {400, 44}, false, 44},
+      {"already too wide: its own size", "ABCDEFGHIJ", {150, 100}, false, 40},
+      {"two lines", "AB\nCD", {400, 100}, false, 50},
+      {"wrapped within the height", "中文字中文字中文字中文字", {300, 150}, true, 50},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    float size = drawnSize(c.text, c.box, 40, 1.3f, c.wrap);
+    EXPECT_NEAR(size, c.want, 0.5f);
+    EXPECT_GE(size, 40.0f);
+    eng::NullScreenDraw measure;
+    eng::Vec2 m = measure.measureText(c.text, size);
+    if (!c.wrap && size > 40.0f) {
+      EXPECT_LE(m.x, c.box.x);
+      EXPECT_LE(m.y, c.box.y);
+    }
+  }
+  EXPECT_FLOAT_EQ(drawnSize("ABCD", {400, 100}, 40, 1.0f), 40.0f) << "normal text is its own size";
+}
+
 }  // namespace
