@@ -9,9 +9,16 @@
 
 namespace game {
 
-eng::Entity* showDamageNumber(eng::World& w, eng::Entity* numberTemplate, int shown, float damage, float lifeBefore,
-                              eng::Vec3 at) {
-  if (!numberTemplate || !readability(w).showsNumber(damage, lifeBefore)) return nullptr;
+bool HitScale::count(float damage) {
+  const bool large = !any_ || damage >= kLarge * mean_;
+  mean_ = any_ ? mean_ + (damage - mean_) * kFollow : damage;
+  any_ = true;
+  return large;
+}
+
+eng::Entity* showDamageNumber(eng::World& w, eng::Entity* numberTemplate, int shown, float damage, eng::Vec3 at) {
+  const bool large = w.service<HitScale>().count(damage);
+  if (!numberTemplate || !readability(w).showsNumber(large)) return nullptr;
   // The number is written into the template, then copied: the copy carries it.
   setShownText(*numberTemplate, std::to_string(shown));
   return w.instantiate(numberTemplate, at, eng::identityQuat());

@@ -52,13 +52,12 @@ void takeHit(B& b, eng::Entity& other, bool floorAtOne) {
   auto* h = other.get<hit>();
   if (!h) return;
   int d = h->hit1;
-  const float before = b.life;
   b.life -= float(d);
   if (floorAtOne && b.life < 1) b.life = 1;
   auto& w = b.world();
   if (auto* tally = w.template findService<RunTally>()) tally->dealt(h->skill, d, w.time().time);
   int k = w.random().range(100, 200);
-  showDamageNumber(w, b.text.get(), d * k, float(d), before, b.transform().position());
+  showDamageNumber(w, b.text.get(), d * k, float(d), b.transform().position());
   b.WDtime1 = 0;
 }
 

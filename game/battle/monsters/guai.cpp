@@ -63,12 +63,11 @@ bool takeDamage(M& m, eng::Entity& other) {
   auto& w = m.world();
   sounds::hitBy(w, other);
   int d = h->hit1;
-  const float before = m.life;
   m.life -= float(d);
   if (auto* tally = w.template findService<RunTally>()) tally->dealt(h->skill, d, w.time().time);
   int shown = d * w.random().range(100, 200);
   setMaterialFloat(m.cccs.get(), "_int", 1);
-  showDamageNumber(w, m.text.get(), shown, float(d), before, m.transform().position());
+  showDamageNumber(w, m.text.get(), shown, float(d), m.transform().position());
   m.time = 0;
   m.WDtime1 = 0;
   return true;

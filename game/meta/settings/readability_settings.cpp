@@ -11,15 +11,6 @@
 
 namespace game {
 
-bool Readability::showsNumber(float damage, float lifeBefore) const {
-  switch (damageNumbers) {
-    case DamageNumbers::all: return true;
-    case DamageNumbers::off: return false;
-    case DamageNumbers::largeHits: return damage >= kLargeHitShare * lifeBefore;
-  }
-  return true;
-}
-
 namespace settingsfile {
 
 namespace {

@@ -34,10 +34,10 @@ struct Readability {
   // How much larger labels draw with large text (where they have room).
   static constexpr float kLargeText = 1.3f;
   float textScale() const { return textSize == TextSize::large ? kLargeText : 1.0f; }
-  // A hit counts as large when it takes at least this share of the life its target had before it.
-  static constexpr float kLargeHitShare = 0.25f;
-  // Whether a hit of that damage on a target with lifeBefore left shows its number.
-  bool showsNumber(float damage, float lifeBefore) const;
+  // Whether a hit shows its number (large: it stands out among the run's hits, see damage_numbers.h).
+  bool showsNumber(bool largeHit) const {
+    return damageNumbers == DamageNumbers::all || (damageNumbers == DamageNumbers::largeHits && largeHit);
+  }
 
   friend bool operator==(const Readability&, const Readability&) = default;
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/element.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/ui_system.h"
+#include "game/battle/damage_numbers.h"
 #include "game/meta/settings/readability_option.h"
 #include "game/meta/settings/readability_settings.h"
 #include "support/fixture.h"
@@ -129,16 +130,26 @@ TEST_F(ReadabilityTest, AFolderWhereTheFileShouldBeIsDamageToo) {
   EXPECT_FLOAT_EQ(eng::ui::ui(world).textScale, Readability::kLargeText);
 }
 
-TEST(ReadabilityRule, LargeHitsAreAQuarterOfTheTargetsLifeOrMore) {
+TEST(HitScale, AHitIsLargeAtOneAndAHalfTimesTheRunningMean) {
+  eng::World w;
+  auto& scale = w.service<game::HitScale>();
+  EXPECT_TRUE(scale.count(10)) << "the first hit";
+  for (int i = 0; i < 20; ++i) EXPECT_FALSE(scale.count(10)) << "hits like the others";
+  EXPECT_FALSE(scale.count(14.9f));
+  EXPECT_TRUE(scale.count(15.5f));
+  EXPECT_TRUE(scale.count(40));
+  // The mean follows: the same big hit over and over stops standing out.
+  int large = 0;
+  for (int i = 0; i < 100; ++i) large += scale.count(40);
+  EXPECT_LT(large, 20);
   Readability r;
   r.damageNumbers = DN::largeHits;
-  EXPECT_TRUE(r.showsNumber(25, 100));
-  EXPECT_FALSE(r.showsNumber(24, 100));
-  EXPECT_TRUE(r.showsNumber(5, 3)) << "a killing blow on what is nearly dead";
+  EXPECT_TRUE(r.showsNumber(true));
+  EXPECT_FALSE(r.showsNumber(false));
   r.damageNumbers = DN::off;
-  EXPECT_FALSE(r.showsNumber(1000, 10));
+  EXPECT_FALSE(r.showsNumber(true));
   r.damageNumbers = DN::all;
-  EXPECT_TRUE(r.showsNumber(1, 1e6f));
+  EXPECT_TRUE(r.showsNumber(false));
 }
 
 // The settings screen's buttons, pressed as a finger would, with what the file then holds.
