@@ -12,7 +12,7 @@
 #include "engine/ui/graphics.h"
 #include "engine/ui/ui_system.h"
 #include "engine/anim/animator.h"
-#include "game/battle/hero/play.h"
+#include "game/data/MyData.h"
 #include "game/battle/paths.h"
 #include "game/data/paths.h"
 #include "game/data/zb.h"
@@ -157,7 +157,7 @@ TEST(DamageNumbers, OffMakesNoNumberLargeHitsFewerAndTheRunGoesTheSameWay) {
   EXPECT_EQ(large.summary, all.summary);
 }
 
-TEST_F(EffectsTest, ScreenFlashesOffLeaveTheRedEdgesDarkWhenTheHeroIsTouched) {
+TEST_F(EffectsTest, ScreenFlashesOffLeaveTheRedEdgesDarkWhenMonstersTouchTheHero) {
   for (bool flashes : {true, false}) {
     SCOPED_TRACE(flashes);
     auto& s = world.service<game::ReadabilitySettings>();
@@ -166,11 +166,21 @@ TEST_F(EffectsTest, ScreenFlashesOffLeaveTheRedEdgesDarkWhenTheHeroIsTouched) {
     ASSERT_TRUE(s.set(r));
     world.loadScene("stage1");
     frames(3);
-    eng::Entity* hero = world.find(game::names::kHero);
+    auto* md = world.assets().load<game::MyData>(game::records::kRunState);
     eng::Entity* edges = world.find(game::names::kHitFlash);
-    ASSERT_TRUE(hero && edges);
-    hero->get<game::play>()->selfhit(1);
-    EXPECT_EQ(edges->get<eng::Animator>()->getBool("New Bool"), flashes);
+    ASSERT_TRUE(md && edges);
+    // The hero stands still until the monsters have reached it.
+    bool lit = false;
+    for (int f = 0; f < 3600 && md->生命 >= 300; ++f) {
+      frames(1);
+      lit = lit || edges->get<eng::Animator>()->getBool("New Bool");
+    }
+    for (int f = 0; f < 30; ++f) {
+      frames(1);
+      lit = lit || edges->get<eng::Animator>()->getBool("New Bool");
+    }
+    ASSERT_LT(md->生命, 300.0f) << "touched";
+    EXPECT_EQ(lit, flashes);
   }
 }
 
