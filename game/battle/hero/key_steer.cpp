@@ -25,7 +25,11 @@ bool battleStopped(eng::World& world, eng::KeptFind& kept) {
 
 }  // namespace
 
-bool KeySteer::steersNow(eng::World& world) { return joystick(world) && !battleStopped(world); }
+bool KeySteer::steersNow(eng::World& world) {
+  // Asked once a key press: a fresh look-up each time.
+  eng::KeptFind canvas, panel;
+  return joystick(world, canvas) && !battleStopped(world, panel);
+}
 
 void KeySteer::setHeld(Source source, Dir dir, bool down) {
   if (down)
