@@ -564,12 +564,16 @@ void UiSystem::drawFocus(ScreenDraw& d) {
   const auto* el = e->get<Element>();
   if (!el) return;
   ScreenRect r = boundsOf(e->transform().localToWorld(), el->laidOutRect()).inset(-10.0f);
-  PanelStyle s;
-  s.fillTop = s.fillBottom = Color{1.0f, 0.85f, 0.3f, 0.12f};
-  s.border = Color::hex(0xFFD35A);
-  s.borderWidth = 8.0f;
-  s.cornerRadius = 22.0f;
-  d.panel(r, s);
+  // A light wash over the button, then a gold rim around it.
+  ImageStyle wash;
+  wash.color = Color{1.0f, 0.9f, 0.5f, 0.14f};
+  d.image(nullptr, r, wash);
+  const Color gold = Color::hex(0xFFD35A);
+  const float w = 8.0f, h = w * 0.5f;
+  d.line({r.x - h, r.y}, {r.x + r.w + h, r.y}, w, gold);
+  d.line({r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, w, gold);
+  d.line({r.x + r.w + h, r.y + r.h}, {r.x - h, r.y + r.h}, w, gold);
+  d.line({r.x, r.y + r.h}, {r.x, r.y}, w, gold);
 }
 
 // ---------------------------------------------------------------- focus

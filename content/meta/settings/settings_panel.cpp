@@ -76,8 +76,8 @@ using Option = game::readability_option::setting;
 // "<setting>:<value word>", as scripts and tests find it.
 void choiceRow(eng::World& w, eng::Entity& card, const char* word, const char* note, Option which,
                std::initializer_list<const char*> values, float y) {
-  auto& row = rowFrame(w, card, word, nullptr, note, y, 370);
-  const float width = values.size() == 2 ? 150 : 140, gap = 12;
+  auto& row = rowFrame(w, card, word, nullptr, note, y, 330);
+  const float width = values.size() == 2 ? 150 : 156, gap = 10;
   float x = -20 - (float(values.size()) - 1) * (width + gap) - width / 2;
   int value = 0;
   for (const char* v : values) {

@@ -140,10 +140,17 @@ TEST_F(FocusTest, TheLitButtonIsDrawnWithARim) {
   key(Key::Up);
   frames(1);
   const auto& calls = backend.screenCalls().calls();
-  ASSERT_FALSE(calls.empty());
-  const auto& last = calls.back();
-  EXPECT_EQ(last.kind, eng::NullScreenDraw::Call::Panel) << "drawn over everything";
-  EXPECT_EQ(last.rect, (eng::ScreenRect{540 - 130, 1200 - 80, 260, 160}));
+  ASSERT_GE(calls.size(), 5u);
+  // Drawn over everything: a wash over the button grown by 10 on each side, then the rim's four sides.
+  const auto& wash = calls[calls.size() - 5];
+  EXPECT_EQ(wash.kind, eng::NullScreenDraw::Call::Image);
+  EXPECT_EQ(wash.rect, (eng::ScreenRect{540 - 130, 1200 - 80, 260, 160}));
+  for (std::size_t i = calls.size() - 4; i < calls.size(); ++i) EXPECT_EQ(calls[i].kind, eng::NullScreenDraw::Call::Line);
+  key(Key::Right);
+  frames(1);
+  EXPECT_EQ(backend.screenCalls().calls()[backend.screenCalls().calls().size() - 5].rect,
+            (eng::ScreenRect{880 - 130, 1200 - 80, 260, 160}))
+      << "the rim follows the highlight";
   world.service<eng::RenderService>().setBackend(nullptr);
 }
 
