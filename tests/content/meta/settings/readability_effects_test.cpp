@@ -225,4 +225,19 @@ TEST_F(EffectsTest, InARunningBattleTheArrowsLightNothingButOnThePausePanelTheyD
   EXPECT_EQ(world.time().timeScale, 1.0f) << "Enter pressed 继续";
 }
 
+TEST_F(EffectsTest, AfterAGiveUpTheResultPanelsButtonsTakeTheHighlight) {
+  world.loadScene("stage1");
+  frames(30);
+  key(Key::Escape);
+  for (int i = 0; i < 6 && lit() != "give_up"; ++i) key(i == 0 ? Key::Down : Key::Right);
+  ASSERT_EQ(lit(), "give_up");
+  key(Key::Enter);
+  frames(120);
+  key(Key::Down);
+  std::vector<std::string> names;
+  for (eng::Entity* e : eng::ui::ui(world).focusableButtons()) names.push_back(e->name());
+  EXPECT_NE(lit(), "") << ::testing::PrintToString(names);
+  EXPECT_NE(std::find(names.begin(), names.end(), "back"), names.end()) << ::testing::PrintToString(names);
+}
+
 }  // namespace
