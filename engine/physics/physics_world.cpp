@@ -215,12 +215,22 @@ void PhysicsWorld::Impl::deliver(const Message& m) {
   auto valid = [&] {
     return m.a->link_.serial == m.sa && m.b->link_.serial == m.sb && alive(ea) && alive(eb);
   };
+  // A lasting contact is said only to components that listen for it: most pairs (monsters in a crowd) have
+  // none, and the others' handlers do nothing.
+  const std::uint8_t stay = m.trigger ? Component::kTriggerStayHandler : Component::kCollisionStayHandler;
+  auto listens = [stay](const Entity& e) {
+    for (const auto& c : e.components())
+      if (c->stayHandlers() & stay) return true;
+    return false;
+  };
+  if (!m.enter && !listens(ea) && !listens(eb)) return;
   auto sendAll = [&](Entity& to, Entity& other) {
     const auto& comps = to.components();
     for (std::size_t i = 0; i < comps.size(); ++i) {
       if (!valid()) return false;
       Component* c = comps[i].get();
       if (!c->enabled() || !c->started()) continue;
+      if (!m.enter && !(c->stayHandlers() & stay)) continue;
       if (m.trigger)
         m.enter ? c->onTriggerEnter2D(other) : c->onTriggerStay2D(other);
       else

@@ -61,6 +61,14 @@ class Component : public Object {
   // type in the process; found once per component, then kept.
   std::int32_t typeIndex() const { return typeIndex_ >= 0 ? typeIndex_ : findTypeIndex(); }
 
+  // Which of the two "stay" handlers this component's type overrides (bits below): contacts that last are
+  // reported every physics step, and only to components that listen. Asked once per component, then kept.
+  static constexpr std::uint8_t kCollisionStayHandler = 1, kTriggerStayHandler = 2;
+  std::uint8_t stayHandlers() const {
+    if (stayHandlers_ == kStayUnknown) stayHandlers_ = declaredStayHandlers();
+    return stayHandlers_;
+  }
+
   virtual std::unique_ptr<Component> clone() const = 0;
   // Makes this component, kept by the World for reuse, a copy of `source` (a component of the same type in
   // a template) in place: by copy assignment where the type has one, so its buffers keep their capacity,
@@ -68,6 +76,10 @@ class Component : public Object {
   virtual void resetFrom(const Component& source) = 0;
 
  protected:
+  // The stayHandlers() of this type; a type that does not say (one not made through ComponentOf or the
+  // engine's other component templates) counts as listening to both.
+  virtual std::uint8_t declaredStayHandlers() const { return kCollisionStayHandler | kTriggerStayHandler; }
+
   // Used only by a derived type's own copy assignment: identity, entity and run state are never copied.
   Component& operator=(const Component& other) {
     enabled_ = other.enabled_;
@@ -83,6 +95,8 @@ class Component : public Object {
   bool enabled_ = true;
   bool started_ = false;
   bool wasActive_ = false;  // last state reported through onEnable/onDisable
+  static constexpr std::uint8_t kStayUnknown = 0xff;
+  mutable std::uint8_t stayHandlers_ = kStayUnknown;
   mutable std::int32_t typeIndex_ = -1;  // not yet found
   std::size_t worldSlot_ = 0;
 };
@@ -144,11 +158,28 @@ void resetAs(T& self, const Component& source) {
 }
 }  // namespace detail
 
+namespace detail {
+// declaredStayHandlers for a component made as a T: what T (or a base between it and Component) overrides.
+// A type derived from T in turn may override more and says nothing of its own, so it counts as listening.
+template <class T>
+std::uint8_t stayHandlersOf(const Component& self) {
+  if (typeid(self) != typeid(T)) return Component::kCollisionStayHandler | Component::kTriggerStayHandler;
+  using Plain = void (Component::*)(Entity&);
+  std::uint8_t bits = 0;
+  if constexpr (!std::is_same_v<decltype(&T::onCollisionStay2D), Plain>) bits |= Component::kCollisionStayHandler;
+  if constexpr (!std::is_same_v<decltype(&T::onTriggerStay2D), Plain>) bits |= Component::kTriggerStayHandler;
+  return bits;
+}
+}  // namespace detail
+
 // Derive components from this: copies are made with T's copy constructor.
 template <class T>
 struct ComponentOf : Component {
   std::unique_ptr<Component> clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
   void resetFrom(const Component& source) override { detail::resetAs(static_cast<T&>(*this), source); }
+
+ protected:
+  std::uint8_t declaredStayHandlers() const override { return detail::stayHandlersOf<T>(*this); }
 };
 
 }  // namespace eng

@@ -287,4 +287,40 @@ TEST_F(ContactsTest, LayerNamesAndBadLayers) {
   EXPECT_EQ(journal.size(), 1u);
 }
 
+// Lasting contacts go only to components that listen for them, and a type says so by overriding a stay
+// handler: its own, one of a base in between, or (unknown) any type derived from a component type.
+struct EnterOnly : eng::ComponentOf<EnterOnly> {
+  int enters = 0;
+  void onCollisionEnter2D(eng::Entity&) override { ++enters; }
+};
+struct StayCounter : eng::ComponentOf<StayCounter> {
+  int stays = 0;
+  void onTriggerStay2D(eng::Entity&) override { ++stays; }
+};
+struct LoudStayCounter final : StayCounter {
+  int collisionStays = 0;
+  void onCollisionStay2D(eng::Entity&) override { ++collisionStays; }
+  std::unique_ptr<eng::Component> clone() const override { return std::make_unique<LoudStayCounter>(*this); }
+};
+
+TEST_F(ContactsTest, StayReportsReachEveryListenerAndOnlyListenersAreAsked) {
+  constexpr std::uint8_t both = eng::Component::kCollisionStayHandler | eng::Component::kTriggerStayHandler;
+  Entity& a = circle("a", Vec2(0, 0));
+  Entity& b = circle("b", Vec2(0.5f, 0));
+  auto& enterOnly = a.add<EnterOnly>();
+  auto& loud = b.add<LoudStayCounter>();
+  logContacts(b);
+  EXPECT_EQ(enterOnly.stayHandlers(), 0);
+  EXPECT_EQ(a.get<eng::CircleCollider2D>()->stayHandlers(), 0);
+  EXPECT_EQ(a.get<eng::Rigidbody2D>()->stayHandlers(), 0);
+  EXPECT_EQ(eng::Component::kTriggerStayHandler, world.create("t").add<StayCounter>().stayHandlers());
+  EXPECT_EQ(loud.stayHandlers(), both) << "derived from a component type: counts as listening";
+  EXPECT_EQ(b.get<test::ContactLog>()->stayHandlers(), both);
+  steps(3);
+  EXPECT_EQ(enterOnly.enters, 1);
+  EXPECT_EQ(loud.collisionStays, 2) << "the stay of a type derived from a component type";
+  EXPECT_EQ(loud.stays, 0) << "a collision, not a trigger";
+  EXPECT_EQ(journal, (std::vector<std::string>{"b:enter:a@1", "b:stay:a@2", "b:stay:a@3"}));
+}
+
 }  // namespace
