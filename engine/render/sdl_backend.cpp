@@ -14,7 +14,7 @@ namespace eng {
 
 SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface, bool software, Log& log)
     : window_(window), renderer_(renderer), surface_(surface), software_(software) {
-  draw_ = std::make_unique<SdlDraw>(renderer, log);
+  draw_ = std::make_unique<SdlDraw>(renderer, log, software);
   refreshViewport();
 }
 
@@ -67,6 +67,12 @@ void SdlBackend::refreshViewport() {
 
 void SdlBackend::beginFrame(Color background) {
   refreshViewport();
+  // The software renderer draws into the offscreen surface, or into the window's.
+  SDL_Surface* target = nullptr;
+  if (software_) target = surface_ ? surface_ : window_ ? SDL_GetWindowSurface(window_) : nullptr;
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  draw_->setSoftTarget(target && target->w == ow && target->h == oh ? target : nullptr);
   draw_->beginFrame(viewport_, background);
 }
 

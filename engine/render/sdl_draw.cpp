@@ -23,45 +23,33 @@ SDL_Color toSdl(Color c) {
   return SDL_Color{b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 
-SDL_Texture* upload(SDL_Renderer* r, const art::Image& img) {
-  std::vector<std::uint8_t> bytes = img.rgba8();
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(bytes.data(), img.w, img.h, 32, img.w * 4, SDL_PIXELFORMAT_RGBA32);
-  if (!s) return nullptr;
-  SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
-  SDL_FreeSurface(s);
-  if (t) {
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    // Nearest sampling on every renderer: the software one can do no other, and the mip levels keep it clean.
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
-  }
-  return t;
-}
-
 SDL_BlendMode blendOf(const Material& m) {
   return m.kind() == ShaderKind::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 }  // namespace
 
-SdlDraw::SdlDraw(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(log), text_(renderer, log) {
+SdlDraw::SdlDraw(SDL_Renderer* renderer, Log& log, bool software)
+    : renderer_(renderer), log_(log), text_(renderer, log), keepSoft_(software) {
+  if (keepSoft_) text_.keepSoftCopies(&soft_);
   art::Image white(4, 4);
   for (auto& px : white.px) px = Vec4(1.0f);
-  white_ = upload(renderer_, white);
+  white_ = upload(white);
 }
 
 SdlDraw::~SdlDraw() {
-  if (white_) SDL_DestroyTexture(white_);
-  for (auto& [k, t] : turned_) SDL_DestroyTexture(t.tex);
+  if (white_) destroy(white_);
+  for (auto& [k, t] : turned_) destroy(t.tex);
   for (auto& [k, t] : byKey_)
     for (auto& chain : t->levels)
       for (SDL_Texture* x : chain)
-        if (x) SDL_DestroyTexture(x);
+        if (x) destroy(x);
 }
 
 std::size_t SdlDraw::releaseUnused() {
   std::size_t freed = text_.releaseUnused();
   for (auto& [k, t] : turned_) {
     freed += static_cast<std::size_t>(t.size.x) * static_cast<std::size_t>(t.size.y) * 4;
-    SDL_DestroyTexture(t.tex);
+    destroy(t.tex);
   }
   turned_.clear();
   for (auto& [k, img] : levelImages_) freed += img.px.size() * sizeof(img.px[0]);
@@ -71,13 +59,33 @@ std::size_t SdlDraw::releaseUnused() {
 
 // ---------------------------------------------------------------- textures
 
+SDL_Texture* SdlDraw::upload(const art::Image& img) {
+  std::vector<std::uint8_t> bytes = img.rgba8();
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(bytes.data(), img.w, img.h, 32, img.w * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return nullptr;
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+  SDL_FreeSurface(s);
+  if (t) {
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    // Nearest sampling on every renderer: the software one can do no other, and the mip levels keep it clean.
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    if (keepSoft_) soft_[t] = softImageOf(bytes.data(), img.w, img.h, img.w * 4);
+  }
+  return t;
+}
+
+void SdlDraw::destroy(SDL_Texture* tex) {
+  soft_.erase(tex);
+  SDL_DestroyTexture(tex);
+}
+
 SdlDraw::Texture SdlDraw::make(std::string key, const art::Image& base, const art::ArtInfo& info) {
   Texture t;
   t.key = std::move(key);
   t.info = info;
   art::Image level = base;
   for (int i = 0; i < kMaxLevels; ++i) {
-    t.levels[kPlain].push_back(upload(renderer_, level));
+    t.levels[kPlain].push_back(upload(level));
     t.sizes.emplace_back(static_cast<float>(level.w), static_cast<float>(level.h));
     if (std::min(level.w, level.h) / 2 < kSmallestLevel) break;
     level = level.half();
@@ -138,7 +146,7 @@ SDL_Texture* SdlDraw::variant(Texture& t, int level, Variant v) {
     if (v == kWhite || v == kWhiteMirrored) img = img.silhouette();
     if (v == kMirrored || v == kWhiteMirrored) img = img.mirrored();
     for (std::size_t i = 0; i < t.sizes.size(); ++i) {
-      if (!t.levels[v][i]) t.levels[v][i] = upload(renderer_, img);
+      if (!t.levels[v][i]) t.levels[v][i] = upload(img);
       if (i + 1 < t.sizes.size()) img = img.half();
     }
   }
@@ -159,7 +167,7 @@ const SdlDraw::Turned* SdlDraw::turned(Texture& t, int level, Variant v, int ste
     img = levelImages_.emplace(srcKey, std::move(base)).first;
   }
   art::Image turnedImg = img->second.turned(step * 360.0f / kTurnSteps);
-  Turned made{upload(renderer_, turnedImg), Vec2(static_cast<float>(turnedImg.w), static_cast<float>(turnedImg.h))};
+  Turned made{upload(turnedImg), Vec2(static_cast<float>(turnedImg.w), static_cast<float>(turnedImg.h))};
   if (!made.tex) return nullptr;
   return &turned_.emplace(key, made).first->second;
 }
@@ -185,9 +193,6 @@ void SdlDraw::copy(SDL_Texture* tex, const SDL_Rect* src, Vec2 center, Vec2 size
                    SDL_Color c, SDL_BlendMode blend) {
   if (!tex) tex = white_;
   if (size.x <= 0 || size.y <= 0 || c.a == 0) return;
-  SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(tex, c.a);
-  SDL_SetTextureBlendMode(tex, blend);
   // Quarter turns land on whole pixels, so tiles and cells that share an edge leave no seam between them.
   float quarter = angle / 90.0f;
   if (std::abs(quarter - std::round(quarter)) < 1e-4f) {
@@ -201,6 +206,17 @@ void SdlDraw::copy(SDL_Texture* tex, const SDL_Rect* src, Vec2 center, Vec2 size
   }
   SDL_FRect dst{center.x - size.x * 0.5f, center.y - size.y * 0.5f, size.x, size.y};
   int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
+  if (softTarget_ && angle == 0.0f && flip == 0)
+    if (auto it = soft_.find(tex); it != soft_.end()) {
+      SDL_RenderFlush(renderer_);  // what SDL has queued lies under this copy
+      if (softCopy(softTarget_, softClip_, it->second, src, dst, c, blend)) {
+        ++quads_;
+        return;
+      }
+    }
+  SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(tex, c.a);
+  SDL_SetTextureBlendMode(tex, blend);
   if (angle == 0.0f && flip == 0)
     SDL_RenderCopyF(renderer_, tex, src, &dst);
   else
@@ -247,6 +263,10 @@ void SdlDraw::setClip(const ScreenRect* canvasRect) {
   // SDL reads an empty clip rectangle as "no clipping"; a one-pixel one outside the area clips everything.
   if (clip.w == 0 || clip.h == 0) clip = SDL_Rect{-2, -2, 1, 1};
   SDL_RenderSetClipRect(renderer_, &clip);
+  if (softTarget_) {
+    SDL_Rect whole{0, 0, softTarget_->w, softTarget_->h};
+    if (!SDL_IntersectRect(&clip, &whole, &softClip_)) softClip_ = SDL_Rect{0, 0, 0, 0};
+  }
 }
 
 // ---------------------------------------------------------------- world drawing

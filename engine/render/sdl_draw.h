@@ -18,6 +18,7 @@
 #include "engine/render/art.h"
 #include "engine/render/backend.h"
 #include "engine/render/sdl_text.h"
+#include "engine/render/soft_blit.h"
 
 namespace eng {
 
@@ -25,9 +26,14 @@ class Log;
 
 class SdlDraw final : public RenderContext, public ScreenDraw {
  public:
-  SdlDraw(SDL_Renderer* renderer, Log& log);
+  // With `software`, every texture keeps a copy of its texels for copies written straight into the
+  // software renderer's surface (setSoftTarget).
+  SdlDraw(SDL_Renderer* renderer, Log& log, bool software = false);
   ~SdlDraw() override;
 
+  // The surface the software renderer draws into (its whole output), null for none: copies SDL would make
+  // there the slow way are written straight into it, with the same pixels.
+  void setSoftTarget(SDL_Surface* target) { softTarget_ = keepSoft_ ? target : nullptr; }
   void beginFrame(const CanvasViewport& viewport, Color background);
   void setCamera(const CameraView& view);
   void screenEffect(const Material& material);
@@ -79,6 +85,8 @@ class SdlDraw final : public RenderContext, public ScreenDraw {
   Texture& textureFor(const std::string& key, bool logMissing);
   Texture& internal(const std::string& name, art::Image image);
   Texture make(std::string key, const art::Image& base, const art::ArtInfo& info);
+  SDL_Texture* upload(const art::Image& img);
+  void destroy(SDL_Texture* tex);
   int pickLevel(const Texture& t, float drawnPixelsWide) const;
   // The level of a variant, made on first use; null when the texture has no such variant.
   SDL_Texture* variant(Texture& t, int level, Variant v);
@@ -127,6 +135,10 @@ class SdlDraw final : public RenderContext, public ScreenDraw {
   std::vector<ScreenRect> clips_;
 
   SDL_Texture* white_ = nullptr;  // plain colours are a white texture tinted
+  bool keepSoft_ = false;
+  SDL_Surface* softTarget_ = nullptr;
+  SDL_Rect softClip_{0, 0, 0, 0};  // the clip within the target
+  SoftTexels soft_;
   int quads_ = 0;
 };
 

@@ -40,8 +40,8 @@ SdlText::SdlText(SDL_Renderer* renderer, Log& log, const FontSearch& search) : r
 
 SdlText::~SdlText() {
   for (auto& [k, c] : lines_) {
-    SDL_DestroyTexture(c.line.fill);
-    if (c.line.rim) SDL_DestroyTexture(c.line.rim);
+    destroy(c.line.fill);
+    if (c.line.rim) destroy(c.line.rim);
   }
   for (auto& [k, f] : fonts_) TTF_CloseFont(f);
 }
@@ -61,6 +61,11 @@ TTF_Font* SdlText::font(int px, int rim) {
   return f;
 }
 
+void SdlText::destroy(SDL_Texture* tex) {
+  if (soft_) soft_->erase(tex);
+  SDL_DestroyTexture(tex);
+}
+
 SDL_Texture* SdlText::render(TTF_Font* f, std::string_view utf8, int* w, int* h) {
   scratch_.assign(utf8);
   SDL_Color white{255, 255, 255, 255};
@@ -69,6 +74,11 @@ SDL_Texture* SdlText::render(TTF_Font* f, std::string_view utf8, int* w, int* h)
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
   *w = s->w;
   *h = s->h;
+  if (t && soft_)
+    if (SDL_Surface* bytes = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0)) {
+      (*soft_)[t] = softImageOf(static_cast<const std::uint8_t*>(bytes->pixels), bytes->w, bytes->h, bytes->pitch);
+      SDL_FreeSurface(bytes);
+    }
   SDL_FreeSurface(s);
   if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   return t;
@@ -133,8 +143,8 @@ std::size_t SdlText::releaseUnused() {
   for (auto it = lines_.begin(); it != lines_.end();) {
     if (it->second.lastUsed + 1 < frame_) {
       freed += textureBytes(it->second.line.fill) + textureBytes(it->second.line.rim);
-      SDL_DestroyTexture(it->second.line.fill);
-      if (it->second.line.rim) SDL_DestroyTexture(it->second.line.rim);
+      destroy(it->second.line.fill);
+      if (it->second.line.rim) destroy(it->second.line.rim);
       it = lines_.erase(it);
     } else {
       ++it;
@@ -146,8 +156,8 @@ std::size_t SdlText::releaseUnused() {
 void SdlText::evict() {
   for (auto it = lines_.begin(); it != lines_.end();) {
     if (frame_ - it->second.lastUsed > kUnusedFrames || (lines_.size() > kSoftLimit && it->second.lastUsed + 1 < frame_)) {
-      SDL_DestroyTexture(it->second.line.fill);
-      if (it->second.line.rim) SDL_DestroyTexture(it->second.line.rim);
+      destroy(it->second.line.fill);
+      if (it->second.line.rim) destroy(it->second.line.rim);
       it = lines_.erase(it);
     } else {
       ++it;

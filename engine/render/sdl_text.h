@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "engine/render/font_lookup.h"
+#include "engine/render/soft_blit.h"
 
 namespace eng {
 
@@ -30,6 +31,9 @@ class SdlText {
   SdlText(const SdlText&) = delete;
   SdlText& operator=(const SdlText&) = delete;
 
+  // Keeps a copy of every line texture's texels in soft (for a software renderer's straight copies), from
+  // the next line made on.
+  void keepSoftCopies(SoftTexels* soft) { soft_ = soft; }
   // False when the font could not be opened (logged once, naming the package to install).
   bool available() const { return path_.size() > 0; }
   // The cached textures of one line at a line height of `px` pixels; null for empty text or no font.
@@ -63,7 +67,10 @@ class SdlText {
   SDL_Texture* render(TTF_Font* f, std::string_view utf8, int* w, int* h);
   void evict();
 
+  void destroy(SDL_Texture* tex);
+
   SDL_Renderer* renderer_;
+  SoftTexels* soft_ = nullptr;
   Log& log_;
   std::string path_;
   int face_ = 0;
