@@ -30,13 +30,15 @@ SDL_BlendMode blendOf(const Material& m) {
 
 SdlDraw::SdlDraw(SDL_Renderer* renderer, Log& log, bool software)
     : renderer_(renderer), log_(log), text_(renderer, log), keepSoft_(software) {
-  if (keepSoft_) text_.keepSoftCopies(&soft_);
+  if (keepSoft_) text_.keepSoftCopies(&soft_, [this] { drawQueued(); });
   art::Image white(4, 4);
   for (auto& px : white.px) px = Vec4(1.0f);
   white_ = upload(white);
 }
 
 SdlDraw::~SdlDraw() {
+  drawQueued();
+  text_.keepSoftCopies(nullptr, {});  // the text's textures go after this object's members
   if (white_) destroy(white_);
   for (auto& [k, t] : turned_) destroy(t.tex);
   for (auto& [k, t] : byKey_)
@@ -69,12 +71,15 @@ SDL_Texture* SdlDraw::upload(const art::Image& img) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     // Nearest sampling on every renderer: the software one can do no other, and the mip levels keep it clean.
     SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
-    if (keepSoft_) soft_[t] = softImageOf(bytes.data(), img.w, img.h, img.w * 4);
+    Uint32 format = 0;
+    SDL_QueryTexture(t, &format, nullptr, nullptr, nullptr);
+    if (keepSoft_) soft_[t] = softImageOf(bytes.data(), img.w, img.h, img.w * 4, format);
   }
   return t;
 }
 
 void SdlDraw::destroy(SDL_Texture* tex) {
+  drawQueued();
   soft_.erase(tex);
   SDL_DestroyTexture(tex);
 }
@@ -209,11 +214,13 @@ void SdlDraw::copy(SDL_Texture* tex, const SDL_Rect* src, Vec2 center, Vec2 size
   if (softTarget_ && angle == 0.0f && flip == 0)
     if (auto it = soft_.find(tex); it != soft_.end()) {
       SDL_RenderFlush(renderer_);  // what SDL has queued lies under this copy
-      if (softCopy(softTarget_, softClip_, it->second, src, dst, c, blend)) {
+      if (canvas_.copy(softTarget_, softClip_, it->second, src, dst, c, blend)) {
         ++quads_;
         return;
       }
     }
+  // A copy SDL makes lands now; it may skip ahead of queued copies when they and it only add light.
+  if (!(blend == SDL_BLENDMODE_ADD && canvas_.onlyAdds())) drawQueued();
   SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(tex, c.a);
   SDL_SetTextureBlendMode(tex, blend);
@@ -221,14 +228,19 @@ void SdlDraw::copy(SDL_Texture* tex, const SDL_Rect* src, Vec2 center, Vec2 size
     SDL_RenderCopyF(renderer_, tex, src, &dst);
   else
     SDL_RenderCopyExF(renderer_, tex, src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+  if (softTarget_) SDL_RenderFlush(renderer_);
   ++quads_;
 }
 
-void SdlDraw::flush() { SDL_RenderFlush(renderer_); }
+void SdlDraw::flush() {
+  drawQueued();
+  SDL_RenderFlush(renderer_);
+}
 
 // ---------------------------------------------------------------- frame
 
 void SdlDraw::beginFrame(const CanvasViewport& viewport, Color background) {
+  drawQueued();
   viewport_ = viewport;
   quads_ = 0;
   clips_.clear();
@@ -248,7 +260,10 @@ void SdlDraw::setCamera(const CameraView& view) {
   ppu_ = viewport_.areaH / std::max(view.height(), 1e-4f);
 }
 
-void SdlDraw::endFrame() { text_.endFrame(); }
+void SdlDraw::endFrame() {
+  drawQueued();
+  text_.endFrame();
+}
 
 void SdlDraw::setClip(const ScreenRect* canvasRect) {
   ScreenRect r{0, 0, kCanvasWidth, kCanvasHeight};
@@ -422,6 +437,7 @@ void SdlDraw::textLine(const SdlText::Line& l, Vec2 tl, Color color, Color rimCo
 }
 
 void SdlDraw::screenEffect(const Material& material) {
+  drawQueued();
   SDL_FRect area{viewport_.areaX, viewport_.areaY, viewport_.areaW, viewport_.areaH};
   Color tintC = material.getColor(screen_effect::kTint, Color{1, 1, 1, 1});
   if (tintC.r < 1 || tintC.g < 1 || tintC.b < 1) {

@@ -139,6 +139,9 @@ class SdlDraw final : public RenderContext, public ScreenDraw {
   SDL_Surface* softTarget_ = nullptr;
   SDL_Rect softClip_{0, 0, 0, 0};  // the clip within the target
   SoftTexels soft_;
+  SoftCanvas canvas_;  // straight copies queued until SDL draws next
+  // Draws the queued straight copies: before SDL draws, reads or presents, and before a texture goes.
+  void drawQueued() { canvas_.draw(); }
   int quads_ = 0;
 };
 

@@ -110,6 +110,7 @@ void SdlDraw::radialFill(SDL_Texture* tex, const Vec2 corners[4], float amount, 
   for (int i = 1; i + 1 < static_cast<int>(v.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
   // The one shape that is not a rectangle goes through SDL's triangles.
   if (tex) SDL_SetTextureBlendMode(tex, blend);
+  drawQueued();
   SDL_SetRenderDrawBlendMode(renderer_, blend);
   SDL_RenderGeometry(renderer_, tex, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
   ++quads_;

@@ -62,6 +62,7 @@ TTF_Font* SdlText::font(int px, int rim) {
 }
 
 void SdlText::destroy(SDL_Texture* tex) {
+  if (beforeDestroy_) beforeDestroy_();
   if (soft_) soft_->erase(tex);
   SDL_DestroyTexture(tex);
 }
@@ -76,7 +77,9 @@ SDL_Texture* SdlText::render(TTF_Font* f, std::string_view utf8, int* w, int* h)
   *h = s->h;
   if (t && soft_)
     if (SDL_Surface* bytes = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0)) {
-      (*soft_)[t] = softImageOf(static_cast<const std::uint8_t*>(bytes->pixels), bytes->w, bytes->h, bytes->pitch);
+      Uint32 format = 0;
+      SDL_QueryTexture(t, &format, nullptr, nullptr, nullptr);
+      (*soft_)[t] = softImageOf(static_cast<const std::uint8_t*>(bytes->pixels), bytes->w, bytes->h, bytes->pitch, format);
       SDL_FreeSurface(bytes);
     }
   SDL_FreeSurface(s);

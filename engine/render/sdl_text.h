@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -33,7 +34,11 @@ class SdlText {
 
   // Keeps a copy of every line texture's texels in soft (for a software renderer's straight copies), from
   // the next line made on.
-  void keepSoftCopies(SoftTexels* soft) { soft_ = soft; }
+  // beforeDestroy runs before a texture goes (queued copies may still read it).
+  void keepSoftCopies(SoftTexels* soft, std::function<void()> beforeDestroy) {
+    soft_ = soft;
+    beforeDestroy_ = std::move(beforeDestroy);
+  }
   // False when the font could not be opened (logged once, naming the package to install).
   bool available() const { return path_.size() > 0; }
   // The cached textures of one line at a line height of `px` pixels; null for empty text or no font.
@@ -71,6 +76,7 @@ class SdlText {
 
   SDL_Renderer* renderer_;
   SoftTexels* soft_ = nullptr;
+  std::function<void()> beforeDestroy_;
   Log& log_;
   std::string path_;
   int face_ = 0;

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 namespace eng {
 
@@ -53,14 +57,65 @@ inline void put(std::uint32_t s, std::uint32_t& d, std::uint32_t mr, std::uint32
   d = (da << 24) | (dr << 16) | (dg << 8) | db;
 }
 
+// An unscaled, unmodulated blend, as SDL's blender for a texture of the same channel order as the target.
+inline void plainSameOrder(std::uint32_t s, std::uint32_t& d) {
+  const std::uint32_t a = s >> 24;
+  if (a == 0) return;
+  if (a == 255) {
+    d = s;
+    return;
+  }
+  const std::uint32_t k = 255 - a, px = d;
+  auto ch = [&](int shift) { return ((((s >> shift) & 0xFF) * a) >> 8) + ((((px >> shift) & 0xFF) * k) >> 8); };
+  const std::uint32_t outA = ((a * 255) >> 8) + (((px >> 24) * k) >> 8);  // the alpha lane is weighted by 255
+  d = outA << 24 | ch(16) << 16 | ch(8) << 8 | ch(0);
+}
+
+// The same, as SDL's blender for a texture whose red and blue are swapped against the target's.
+inline void plainOtherOrder(std::uint32_t s, std::uint32_t& d) {
+  const int a = static_cast<int>(s >> 24);
+  if (a == 0) return;
+  if (a == 255) {
+    d = s;
+    return;
+  }
+  const std::uint32_t px = d;
+  auto ch = [&](int shift) {
+    const int sc = static_cast<int>((s >> shift) & 0xFF), dc = static_cast<int>((px >> shift) & 0xFF);
+    return static_cast<std::uint32_t>(dc + (((sc - dc) * a) >> 8));
+  };
+  const std::uint32_t da = px >> 24;
+  const std::uint32_t outA = static_cast<std::uint32_t>(a) + (((255u - static_cast<std::uint32_t>(a)) * da) >> 8);
+  d = outA << 24 | ch(16) << 16 | ch(8) << 8 | ch(0);
+}
+
+// An unscaled, unmodulated blend of src (w x h at s.x, s.y) to d, rows [y0, y1) only.
+template <bool kSameOrder>
+void blitPlain(SDL_Surface* target, const SoftImage& img, const SDL_Rect& s, const SDL_Rect& d, int y0, int y1) {
+  auto* base = static_cast<std::uint8_t*>(target->pixels);
+  const int first = std::max(0, y0 - d.y), last = std::min(d.h, y1 - d.y);
+  for (int y = first; y < last; ++y) {
+    const std::uint32_t* srow = img.px.data() + static_cast<std::size_t>(s.y + y) * img.w + s.x;
+    auto* drow = reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(d.y + y) * target->pitch) + d.x;
+    for (int x = 0; x < d.w; ++x) {
+      if (kSameOrder)
+        plainSameOrder(srow[x], drow[x]);
+      else
+        plainOtherOrder(srow[x], drow[x]);
+    }
+  }
+}
+
 // src (w x h at sx, sy of the image) to dst (dw x dh at dx, dy of the target), nearest sampling in SDL's
 // 16.16 steps, starting half a step in.
+// Only target rows [y0, y1) are drawn.
 template <bool kAdd, bool kModulate>
-void blit(SDL_Surface* target, const SoftImage& img, const SDL_Rect& s, const SDL_Rect& d, SDL_Color m) {
+void blit(SDL_Surface* target, const SoftImage& img, const SDL_Rect& s, const SDL_Rect& d, SDL_Color m, int y0, int y1) {
   const std::uint32_t mr = m.r, mg = m.g, mb = m.b, ma = m.a;
   auto* base = static_cast<std::uint8_t*>(target->pixels);
+  const int first = std::max(0, y0 - d.y), last = std::min(d.h, y1 - d.y);
   if (s.w == d.w && s.h == d.h) {
-    for (int y = 0; y < d.h; ++y) {
+    for (int y = first; y < last; ++y) {
       const std::uint32_t* srow = img.px.data() + static_cast<std::size_t>(s.y + y) * img.w + s.x;
       auto* drow = reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(d.y + y) * target->pitch) + d.x;
       for (int x = 0; x < d.w; ++x) put<kAdd, kModulate>(srow[x], drow[x], mr, mg, mb, ma);
@@ -69,8 +124,8 @@ void blit(SDL_Surface* target, const SoftImage& img, const SDL_Rect& s, const SD
   }
   const std::uint64_t incy = (static_cast<std::uint64_t>(s.h) << 16) / static_cast<std::uint64_t>(d.h);
   const std::uint64_t incx = (static_cast<std::uint64_t>(s.w) << 16) / static_cast<std::uint64_t>(d.w);
-  std::uint64_t posy = incy / 2;
-  for (int y = 0; y < d.h; ++y, posy += incy) {
+  std::uint64_t posy = incy / 2 + incy * static_cast<std::uint64_t>(first);
+  for (int y = first; y < last; ++y, posy += incy) {
     const std::uint32_t* srow = img.px.data() + static_cast<std::size_t>(s.y + static_cast<int>(posy >> 16)) * img.w + s.x;
     auto* drow = reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(d.y + y) * target->pitch) + d.x;
     std::uint64_t posx = incx / 2;
@@ -80,8 +135,9 @@ void blit(SDL_Surface* target, const SoftImage& img, const SDL_Rect& s, const SD
 
 }  // namespace
 
-SoftImage softImageOf(const std::uint8_t* rgba, int w, int h, int pitch) {
+SoftImage softImageOf(const std::uint8_t* rgba, int w, int h, int pitch, Uint32 textureFormat) {
   SoftImage img;
+  img.format = textureFormat;
   img.w = w;
   img.h = h;
   img.px.resize(static_cast<std::size_t>(w) * h);
@@ -94,8 +150,13 @@ SoftImage softImageOf(const std::uint8_t* rgba, int w, int h, int pitch) {
   return img;
 }
 
-bool softCopy(SDL_Surface* target, const SDL_Rect& clip, const SoftImage& image, const SDL_Rect* src,
-              const SDL_FRect& dst, SDL_Color mod, SDL_BlendMode blend) {
+namespace {
+
+// The copy SDL would make, cut and rounded as SDL does; false when SDL must make it, true with op.d empty
+// when nothing is drawn.
+bool prepare(SDL_Surface* target, const SDL_Rect& clip, const SoftImage& image, const SDL_Rect* src,
+             const SDL_FRect& dst, SDL_Color mod, SDL_BlendMode blend, SoftCanvas::Op& op) {
+  op = SoftCanvas::Op{&image, {}, {}, mod, blend == SDL_BLENDMODE_ADD, false, false};
   if (!target || (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD)) return false;
   if (target->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
   // The texels asked for, within the texture.
@@ -110,8 +171,11 @@ bool softCopy(SDL_Surface* target, const SDL_Rect& clip, const SoftImage& image,
   const bool modulate = mod.r != 255 || mod.g != 255 || mod.b != 255 || mod.a != 255;
   const bool add = blend == SDL_BLENDMODE_ADD;
   if (d.w == s.w && d.h == s.h) {
-    // An unscaled plain blend goes through SDL's own blender, whose rounding differs: SDL makes it.
-    if (!add && !modulate) return false;
+    // An unscaled plain blend goes through SDL's own blender, one per pair of formats.
+    if (!add && !modulate) {
+      if (image.format != SDL_PIXELFORMAT_ARGB8888 && image.format != SDL_PIXELFORMAT_ABGR8888) return false;
+      op.plain = true;
+    }
     SDL_Rect cut;
     if (!intersect(d, clip, cut)) return true;
     s.x += cut.x - d.x;
@@ -142,11 +206,136 @@ bool softCopy(SDL_Surface* target, const SDL_Rect& clip, const SoftImage& image,
     s = fs;
     d = fd;
   }
-  if (add)
-    modulate ? blit<true, true>(target, image, s, d, mod) : blit<true, false>(target, image, s, d, mod);
-  else
-    modulate ? blit<false, true>(target, image, s, d, mod) : blit<false, false>(target, image, s, d, mod);
+  op.s = s;
+  op.d = d;
+  op.modulate = modulate;
   return true;
+}
+
+void run(SDL_Surface* target, const SoftCanvas::Op& op, int y0, int y1) {
+  if (op.d.w <= 0 || op.d.h <= 0 || op.d.y >= y1 || op.d.y + op.d.h <= y0) return;
+  if (op.plain) {
+    if (op.image->format == SDL_PIXELFORMAT_ARGB8888)
+      blitPlain<true>(target, *op.image, op.s, op.d, y0, y1);
+    else
+      blitPlain<false>(target, *op.image, op.s, op.d, y0, y1);
+    return;
+  }
+  if (op.add)
+    op.modulate ? blit<true, true>(target, *op.image, op.s, op.d, op.mod, y0, y1)
+                : blit<true, false>(target, *op.image, op.s, op.d, op.mod, y0, y1);
+  else
+    op.modulate ? blit<false, true>(target, *op.image, op.s, op.d, op.mod, y0, y1)
+                : blit<false, false>(target, *op.image, op.s, op.d, op.mod, y0, y1);
+}
+
+
+}  // namespace
+
+bool softCopy(SDL_Surface* target, const SDL_Rect& clip, const SoftImage& image, const SDL_Rect* src,
+              const SDL_FRect& dst, SDL_Color mod, SDL_BlendMode blend) {
+  SoftCanvas::Op op;
+  if (!prepare(target, clip, image, src, dst, mod, blend, op)) return false;
+  run(target, op, 0, target->h);
+  return true;
+}
+
+// Worker threads that each draw one band of rows of the queue, the calling thread drawing the first.
+struct SoftCanvas::Pool {
+  explicit Pool(unsigned bands) : bands(bands) {
+    for (unsigned b = 1; b < bands; ++b) workers.emplace_back([this, b] { work(b); });
+  }
+  ~Pool() {
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      stopping = true;
+    }
+    start.notify_all();
+    for (auto& w : workers) w.join();
+  }
+  void band(unsigned b) {
+    const int h = target->h;
+    const int y0 = static_cast<int>(static_cast<long long>(h) * b / bands);
+    const int y1 = static_cast<int>(static_cast<long long>(h) * (b + 1) / bands);
+    for (const Op& op : *ops) run(target, op, y0, y1);
+  }
+  void work(unsigned b) {
+    std::uint64_t seen = 0;
+    for (;;) {
+      {
+        std::unique_lock<std::mutex> lock(mutex);
+        start.wait(lock, [&] { return stopping || generation != seen; });
+        if (stopping) return;
+        seen = generation;
+      }
+      band(b);
+      {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (--running == 0) finished.notify_one();
+      }
+    }
+  }
+  void drawAll(SDL_Surface* t, const std::vector<Op>& all) {
+    target = t;
+    ops = &all;
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      running = static_cast<unsigned>(workers.size());
+      ++generation;
+    }
+    start.notify_all();
+    band(0);
+    std::unique_lock<std::mutex> lock(mutex);
+    finished.wait(lock, [&] { return running == 0; });
+  }
+
+  unsigned bands;
+  std::vector<std::thread> workers;
+  std::mutex mutex;
+  std::condition_variable start, finished;
+  std::uint64_t generation = 0;
+  unsigned running = 0;
+  bool stopping = false;
+  SDL_Surface* target = nullptr;
+  const std::vector<Op>* ops = nullptr;
+};
+
+SoftCanvas::SoftCanvas(unsigned threads) {
+  if (threads == 0) threads = std::min(8u, std::max(1u, std::thread::hardware_concurrency()));
+  if (threads > 1) {
+    try {
+      pool_ = std::make_unique<Pool>(threads);
+    } catch (const std::system_error&) {
+      pool_.reset();  // no threads to be had: drawn on the calling thread
+    }
+  }
+}
+
+SoftCanvas::~SoftCanvas() = default;
+
+bool SoftCanvas::copy(SDL_Surface* target, const SDL_Rect& clip, const SoftImage& image, const SDL_Rect* src,
+                      const SDL_FRect& dst, SDL_Color mod, SDL_BlendMode blend) {
+  Op op;
+  if (!prepare(target, clip, image, src, dst, mod, blend, op)) return false;
+  if (op.d.w <= 0 || op.d.h <= 0) return true;
+  if (target_ && target_ != target) draw();
+  target_ = target;
+  onlyAdds_ = onlyAdds_ && op.add;
+  ops_.push_back(op);
+  return true;
+}
+
+void SoftCanvas::draw() {
+  if (ops_.empty()) return;
+  // A few small copies are not worth waking the threads for.
+  std::size_t pixels = 0;
+  for (const Op& op : ops_) pixels += static_cast<std::size_t>(op.d.w) * static_cast<std::size_t>(op.d.h);
+  if (pool_ && pixels >= 64 * 1024)
+    pool_->drawAll(target_, ops_);
+  else
+    for (const Op& op : ops_) run(target_, op, 0, target_->h);
+  ops_.clear();
+  onlyAdds_ = true;
 }
 
 }  // namespace eng

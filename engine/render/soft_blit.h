@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -15,13 +16,16 @@ namespace eng {
 struct SoftImage {
   int w = 0, h = 0;
   std::vector<std::uint32_t> px;
+  // The SDL texture's own pixel format: SDL blends an unscaled, unmodulated copy with a blender of its own
+  // per pair of formats, each rounding its way. Copies of other formats are left to SDL.
+  Uint32 format = SDL_PIXELFORMAT_ABGR8888;
 };
 
 // The texels of the textures a software renderer holds, by texture.
 using SoftTexels = std::unordered_map<const SDL_Texture*, SoftImage>;
 
 // Straight-alpha RGBA bytes (R, G, B, A), rows top down, as a SoftImage.
-SoftImage softImageOf(const std::uint8_t* rgba, int w, int h, int pitch);
+SoftImage softImageOf(const std::uint8_t* rgba, int w, int h, int pitch, Uint32 textureFormat = SDL_PIXELFORMAT_ABGR8888);
 
 // What SDL_RenderCopyF would draw of `src` texels of image (all of it when null) into the rectangle dst of
 // target (ARGB8888, the renderer's whole output) within clip (already inside the target), modulated by mod
@@ -29,5 +33,41 @@ SoftImage softImageOf(const std::uint8_t* rgba, int w, int h, int pitch);
 // when it is a copy SDL must make.
 bool softCopy(SDL_Surface* target, const SDL_Rect& clip, const SoftImage& image, const SDL_Rect* src,
               const SDL_FRect& dst, SDL_Color mod, SDL_BlendMode blend);
+
+// The same copies, queued and then drawn together in bands of rows on several threads (each band draws
+// every copy over it in order, so the pixels are the same as drawn one by one).
+class SoftCanvas {
+ public:
+  explicit SoftCanvas(unsigned threads = 0);  // 0: up to one per core, at most 8
+  ~SoftCanvas();
+  SoftCanvas(const SoftCanvas&) = delete;
+  SoftCanvas& operator=(const SoftCanvas&) = delete;
+
+  // As softCopy, but the copy is queued: it lands on the target at the next draw(). The image must live
+  // until then. The target is the same for every copy until draw().
+  bool copy(SDL_Surface* target, const SDL_Rect& clip, const SoftImage& image, const SDL_Rect* src,
+            const SDL_FRect& dst, SDL_Color mod, SDL_BlendMode blend);
+  // Draws what is queued; nothing to do when the queue is empty.
+  void draw();
+  std::size_t queued() const { return ops_.size(); }
+  // True while everything queued adds light: adding is the same in any order, so another copy that adds
+  // may be drawn before them.
+  bool onlyAdds() const { return onlyAdds_; }
+
+  struct Op {
+    const SoftImage* image;
+    SDL_Rect s, d;
+    SDL_Color mod;
+    bool add, modulate;
+    bool plain;  // unscaled, unmodulated blend: SDL's own blender for the texture's format
+  };
+
+ private:
+  struct Pool;
+  std::vector<Op> ops_;
+  SDL_Surface* target_ = nullptr;
+  bool onlyAdds_ = true;
+  std::unique_ptr<Pool> pool_;
+};
 
 }  // namespace eng

@@ -1,11 +1,12 @@
 // Copies written straight into the software renderer's surface give exactly SDL's pixels: random
 // textures, texel rectangles, target rectangles (scaled up and down, fractional, cut by the clip and by the
-// output's edge), colours and both blend modes, each copy made once by SDL and once by softCopy (or by SDL
-// where softCopy declines), and the two surfaces compared.
+// output's edge), colours, both blend modes and both texture formats, each copy made once by SDL and once
+// by softCopy (or by SDL where softCopy declines), and the two surfaces compared.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -34,8 +35,14 @@ struct Picture {
   int w, h;
 };
 
-SDL_Texture* textureOf(SDL_Renderer* r, Picture& p) {
+// From RGBA bytes, as the art is uploaded, or (argb) from an ARGB surface, as the text's glyphs are.
+SDL_Texture* textureOf(SDL_Renderer* r, Picture& p, bool argb) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(p.rgba.data(), p.w, p.h, 32, p.w * 4, SDL_PIXELFORMAT_RGBA32);
+  if (argb) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    s = converted;
+  }
   SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
   SDL_FreeSurface(s);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
@@ -52,23 +59,29 @@ void sdlCopy(SDL_Renderer* r, SDL_Texture* t, const SDL_Rect* clip, const SDL_Re
   SDL_RenderFlush(r);
 }
 
-TEST(SoftCopy, DrawsTheSamePixelsAsSdl) {
-  constexpr int kW = 160, kH = 120;
-  Target bySdl(kW, kH, 5), bySoft(kW, kH, 5);
-  std::mt19937 rng(1234);
+// Draws `count` random copies on both targets: by SDL on one, and on the other by softCopy one at a time
+// (queued on canvas when given, drawn before SDL makes a copy it declines). Returns the copies not left to SDL.
+int drawBoth(Target& bySdl, Target& bySoft, int count, std::uint32_t seed, eng::SoftCanvas* canvas) {
+  const int kW = bySdl.surface->w, kH = bySdl.surface->h;
+  std::mt19937 rng(seed);
   auto uni = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
   auto real = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
-  int soft = 0, declined = 0;
-  for (int n = 0; n < 3000; ++n) {
+  int soft = 0;
+  std::vector<SDL_Texture*> kept;
+  std::vector<std::unique_ptr<eng::SoftImage>> images;  // live until the canvas has drawn
+  for (int n = 0; n < count; ++n) {
     Picture p{{}, uni(1, 40), uni(1, 40)};
     p.rgba.resize(static_cast<std::size_t>(p.w) * p.h * 4);
     for (std::size_t i = 0; i < p.rgba.size(); ++i) {
       const int pick = uni(0, 9);  // alpha often fully clear or fully set, as in painted art
       p.rgba[i] = static_cast<std::uint8_t>(i % 4 == 3 ? (pick < 3 ? 0 : pick < 6 ? 255 : uni(0, 255)) : uni(0, 255));
     }
-    SDL_Texture* a = textureOf(bySdl.renderer, p);
-    SDL_Texture* b = textureOf(bySoft.renderer, p);
-    const eng::SoftImage img = eng::softImageOf(p.rgba.data(), p.w, p.h, p.w * 4);
+    const bool argb = uni(0, 1);
+    SDL_Texture* a = textureOf(bySdl.renderer, p, argb);
+    SDL_Texture* b = textureOf(bySoft.renderer, p, argb);
+    Uint32 format = 0;
+    SDL_QueryTexture(b, &format, nullptr, nullptr, nullptr);
+    images.push_back(std::make_unique<eng::SoftImage>(eng::softImageOf(p.rgba.data(), p.w, p.h, p.w * 4, format)));
 
     SDL_Rect src{uni(-3, p.w - 1), uni(-3, p.h - 1), uni(1, p.w + 3), uni(1, p.h + 3)};
     const bool wholeTexture = uni(0, 2) == 0;
@@ -89,22 +102,46 @@ TEST(SoftCopy, DrawsTheSamePixelsAsSdl) {
 
     sdlCopy(bySdl.renderer, a, clip, wholeTexture ? nullptr : &src, dst, c, blend);
     SDL_Rect inside{0, 0, kW, kH};
-    if (clipped) SDL_IntersectRect(&clipRect, &inside, &inside) || (inside = SDL_Rect{0, 0, 0, 0}, true);
-    if (eng::softCopy(bySoft.surface, inside, img, wholeTexture ? nullptr : &src, dst, c, blend)) {
+    if (clipped && !SDL_IntersectRect(&clipRect, &inside, &inside)) inside = SDL_Rect{0, 0, 0, 0};
+    const SDL_Rect* part = wholeTexture ? nullptr : &src;
+    const bool drawn = canvas ? canvas->copy(bySoft.surface, inside, *images.back(), part, dst, c, blend)
+                              : eng::softCopy(bySoft.surface, inside, *images.back(), part, dst, c, blend);
+    if (drawn) {
       ++soft;
     } else {
-      ++declined;
-      sdlCopy(bySoft.renderer, b, clip, wholeTexture ? nullptr : &src, dst, c, blend);
+      if (canvas) canvas->draw();
+      sdlCopy(bySoft.renderer, b, clip, part, dst, c, blend);
     }
-    SDL_DestroyTexture(a);
-    SDL_DestroyTexture(b);
-    const bool same = std::memcmp(bySdl.surface->pixels, bySoft.surface->pixels, std::size_t(bySdl.surface->pitch) * kH) == 0;
-    ASSERT_TRUE(same) << "copy " << n << ": texture " << p.w << "x" << p.h << (wholeTexture ? " whole" : " part") << " src "
-                      << src.x << "," << src.y << " " << src.w << "x" << src.h << " dst " << dst.x << "," << dst.y << " "
-                      << dst.w << "x" << dst.h << " colour " << int(c.r) << "," << int(c.g) << "," << int(c.b) << ","
-                      << int(c.a) << (blend == SDL_BLENDMODE_ADD ? " add" : " blend") << (clipped ? " clipped" : "");
+    kept.push_back(a);
+    kept.push_back(b);
   }
-  EXPECT_GT(soft, 2000) << declined << " declined";
+  if (canvas) canvas->draw();
+  for (SDL_Texture* t : kept) SDL_DestroyTexture(t);
+  return soft;
+}
+
+bool samePixels(const Target& x, const Target& y) {
+  return std::memcmp(x.surface->pixels, y.surface->pixels, std::size_t(x.surface->pitch) * x.surface->h) == 0;
+}
+
+TEST(SoftCopy, DrawsTheSamePixelsAsSdl) {
+  // In small runs, so that a difference is found near the copy that made it.
+  Target bySdl(160, 120, 5), bySoft(160, 120, 5);
+  int soft = 0;
+  for (int run = 0; run < 300; ++run) {
+    soft += drawBoth(bySdl, bySoft, 10, 1234u + run, nullptr);
+    ASSERT_TRUE(samePixels(bySdl, bySoft)) << "in run " << run;
+  }
+  EXPECT_GT(soft, 2000);  // most copies are made straight (SDL keeps the scaled ones cut by the edge)
+}
+
+// Queued copies drawn in bands on several threads land exactly as drawn one by one.
+TEST(SoftCopy, QueuedCopiesDrawnInBandsAreTheSame) {
+  Target bySdl(300, 400, 9), bySoft(300, 400, 9);
+  eng::SoftCanvas canvas(4);
+  const int soft = drawBoth(bySdl, bySoft, 2000, 99u, &canvas);
+  EXPECT_TRUE(samePixels(bySdl, bySoft));
+  EXPECT_GT(soft, 1700);
 }
 
 }  // namespace
