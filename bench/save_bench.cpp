@@ -1,7 +1,9 @@
 // The save file: the run-end screen saves every frame, so one save must cost well under a millisecond.
 // The profile is a heavy one: 300 items in the bag and 300 runes in the rune bag.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -109,5 +111,43 @@ void BM_StreamDecode(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_StreamDecode)->Unit(benchmark::kMicrosecond);
+
+// What a changed save costs before the disk: the profile's text and its stream, together.
+void BM_SaveTextAndStream(benchmark::State& state) {
+  SaveScene s;
+  std::string text, bytes;
+  for (auto _ : state) {
+    game::savefile::encode(*s.saver->a, text, bytes);
+    benchmark::DoNotOptimize(bytes.data());
+  }
+  state.counters["file_bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_SaveTextAndStream)->Unit(benchmark::kMicrosecond);
+
+// The durable write alone, on the same bytes the save writes: a new file beside the save, written, flushed,
+// closed, renamed over it, and the folder flushed. BM_SaveChanged (the whole save) should stay within 1.2 x
+// of it.
+void BM_DurableWriteSystemCallsAlone(benchmark::State& state) {
+  SaveScene s;
+  s.saver->savegame();
+  const std::string path = s.saver->filePath();
+  std::string text, bytes;
+  game::savefile::encode(*s.saver->a, text, bytes);
+  const std::string folder = path.substr(0, path.find_last_of('/'));
+  const std::string temp = path + ".tmp-bench";
+  for (auto _ : state) {
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || ::fsync(fd) != 0 ||
+        ::close(fd) != 0 || ::rename(temp.c_str(), path.c_str()) != 0) {
+      state.SkipWithError("a system call failed");
+      break;
+    }
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ::fsync(dir);
+    ::close(dir);
+  }
+  state.counters["file_bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_DurableWriteSystemCallsAlone)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
