@@ -88,10 +88,13 @@ eng::Entity& buildTalentPanel(eng::World& w, eng::Entity& parent) {
     auto& shade = lock.add<ui::Image>();
     shade.sprite = w.assets().sprite(keys::white);
     shade.color = Color{0, 0, 0, 0.6f};  // covers the button while locked
-    auto& padlock = element(lock, "padlock", Vec2(1.0f, 0.5f), Vec2(-270, 0), Vec2(80, 80));
+    auto& padlock = element(lock, "padlock", Vec2(1.0f, 0.5f), Vec2(-310, 0), Vec2(80, 80));
     image(w, padlock, keys::iconLock);
-    auto& when = element(lock, "when", Vec2(1.0f, 0.5f), Vec2(-120, 0), Vec2(200, 60));
-    label(when, std::to_string(unlockLevel(k)) + " 级解锁", 38, kDim);
+    // A plate over the button, so its word does not show through under the lock's.
+    auto& when = element(lock, "when", Vec2(1.0f, 0.5f), Vec2(-140, 0), Vec2(230, 106));
+    image(w, when, keys::panelDark, true);
+    auto& whenText = filling(when, "text");
+    label(whenText, std::to_string(unlockLevel(k)) + " 级解锁", 38, kDim);
     auto& l = row.add<game::sshengjijieshuuo>();
     l.LV = unlockLevel(k);
     l.a = lock;
