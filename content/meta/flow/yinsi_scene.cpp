@@ -41,7 +41,9 @@ eng::ControllerPtr hintController() {
       .tween("", AnimProperty::RotationZ, 4.0f, -4.0f, 0.08f, 0.16f)
       .tween("", AnimProperty::RotationZ, -4.0f, 3.0f, 0.24f, 0.14f)
       .tween("", AnimProperty::RotationZ, 3.0f, 0.0f, 0.38f, 0.12f)
-      .tween("glow", AnimProperty::Active, 0.0f, 0.0f, 0.6f, 0.05f);
+      // Off only after the lit stretch: tweens of one channel share their meeting key, so the switch
+      // starts a moment later rather than at 0.6 (which would fade "on" toward "off" from the start).
+      .tween("glow", AnimProperty::Active, 0.0f, 0.0f, 0.62f, 0.05f);
   auto c = std::make_shared<eng::AnimatorController>();
   c->addState("idle", idle);
   c->addState("1", hint);

@@ -380,4 +380,30 @@ TEST_F(FlowTest, TheTabBarLightsTheOpenTabAndShowsItsPageAlone) {
   expectOpen(1, "a tab under the settings");
 }
 
+// The real consent screen: "进入游戏" with the toggle off lights the glow behind the toggle and turns the
+// row for a moment, then both settle; nothing is loaded.
+TEST_F(FlowTest, TheConsentHintIsSeenOnTheRealScreen) {
+  world.loadScene("yinsi");
+  frames(3);
+  auto* canvas = world.find("Canvas");
+  ASSERT_NE(canvas, nullptr);
+  auto* row = canvas->child("consent");
+  auto* glow = canvas->child("consent/glow");
+  ASSERT_TRUE(row && glow);
+  auto r = canvas->child("enter")->get<eng::ui::Element>()->screenRect();
+  const eng::Vec2 at{r.x + r.w / 2, r.y + r.h / 2};
+  eng::ui::ui(world).pointerDown(at);
+  frames(1);
+  eng::ui::ui(world).pointerUp(at);
+  frames(8);
+  EXPECT_EQ(world.sceneName(), "yinsi");
+  EXPECT_TRUE(glow->activeSelf()) << "the glow shows while the hint plays";
+  EXPECT_NE(row->transform().eulerAnglesDegrees().z, 0.0f) << "the row wiggles";
+  frames(22);
+  EXPECT_TRUE(glow->activeSelf()) << "still lit half a second on";
+  frames(60);
+  EXPECT_FALSE(glow->activeSelf());
+  EXPECT_FLOAT_EQ(row->transform().eulerAnglesDegrees().z, 0.0f);
+}
+
 }  // namespace
