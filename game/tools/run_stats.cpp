@@ -5,6 +5,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/scene/world.h"
+#include "game/battle/run_end/gameover.h"
 #include "game/battle/stage/Timee.h"
 #include "game/battle/paths.h"
 #include "game/data/MyData.h"
@@ -57,7 +58,14 @@ bool RunStats::inBattle(eng::World& world) {
 bool RunStats::runOver(eng::World& world) const {
   // Looked up at most every half second of frames: the lookup walks the components.
   if (world.time().frameCount % 30 != 0) return false;
-  return std::string_view(outcome(world).result) != "running";
+  if (std::string_view(outcome(world).result) == "running") return false;
+  // Over once the run's end has settled it: paid, shown and saved. The fatal hit may land after the run end
+  // looked this frame, and the line then would show the profile before the payout.
+  bool settled = true;
+  world.forEachActiveComponent([&settled](eng::Component& c) {
+    if (auto* end = eng::componentCast<gameover>(&c)) settled = settled && end->s;
+  });
+  return settled;
 }
 
 std::string RunStats::summary(eng::World& world, std::uint64_t seed) const {

@@ -33,8 +33,11 @@ class FlowE2eTest : public ::testing::Test {
   GameRun play(const std::string& script, const std::string& extra = "", const std::string& seed = "3") {
     const std::string file = (dir.path() / "script.txt").string();
     std::ofstream(file) << script;
-    const std::string cmd = game_.string() + " --headless --seed " + seed + " --data-dir " + dir.str() +
-                            " --now 2024-05-01T14:20 --script " + file + " " + extra + " 2>&1";
+    return launch("--seed " + seed + " --now 2024-05-01T14:20 --script " + file + " " + extra);
+  }
+  // The game, headless on the test's data folder, with these options.
+  GameRun launch(const std::string& options) {
+    const std::string cmd = game_.string() + " --headless --data-dir " + dir.str() + " " + options + " 2>&1";
     GameRun r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -195,6 +198,19 @@ TEST_F(FlowE2eTest, AScriptLineThatCannotBeCarriedOutEndsWithThree) {
   EXPECT_NE(r.out.find("script line 2: unknown command \"jump\""), std::string::npos) << r.out;
   r = play("wait 2\n", "--now 2024-13-01T00:00");
   EXPECT_EQ(r.status, 2) << r.out;
+}
+
+// A headless bot run ends once the run's end has paid and saved, even when the fatal blow lands after the
+// run end looked in that frame (seed 3 did: its line showed the unpaid profile and no save was written).
+TEST_F(FlowE2eTest, AHeadlessVictoryEndsPaidAndSaved) {
+  const GameRun r = launch("--autoplay --scene stage1 --seed 3 --frames 36000");
+  ASSERT_EQ(r.status, 0) << r.out;
+  const std::string line = summary(r.out);
+  ASSERT_NE(line.find("result=victory"), std::string::npos) << line;
+  EXPECT_NE(line.find("gold=40 stamina=10 level=1"), std::string::npos) << line;
+  const game::zb p = saved();
+  EXPECT_EQ(p.金币, 40);
+  EXPECT_EQ(p.lv, 1);
 }
 
 }  // namespace
