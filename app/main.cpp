@@ -13,6 +13,8 @@
 #include "game/battle/hero/key_steer.h"
 #include "game/tools/autoplay.h"
 #include "game/tools/debug_console.h"
+#include "game/tools/input_recorder.h"
+#include "game/tools/input_replay.h"
 #include "game/tools/run_stats.h"
 #include "game/tools/script_player.h"
 #include "game/data/save.h"
@@ -48,6 +50,30 @@ constexpr float kMaxFrameDt = 0.1f;
 // A script line that cannot be carried out ends the game with this status.
 constexpr int kScriptFailed = 3;
 
+// A run recorded (--record) or played again (--replay). Both give the world a clock that changes only
+// between frames: a recorded run's follows the device (or --now), a replay's the log.
+struct Session {
+  game::InputRecorder* recorder = nullptr;
+  game::InputReplay* replay = nullptr;
+  std::unique_ptr<eng::LocalClock> device;
+  eng::FixedClock* clock = nullptr;
+};
+Session session;
+
+// Before every step: the frame's length (a replay's from its log) and what the recorder keeps of it.
+float beforeStep(eng::World& world, float dt) {
+  const std::uint64_t frame = world.time().frameCount + 1;
+  if (session.replay) return session.replay->beforeFrame(frame, *session.clock);
+  if (session.recorder) {
+    const eng::LocalDateTime now = session.device->now();
+    session.clock->set(now);
+    session.recorder->beforeFrame(frame, dt, now);
+  }
+  return dt;
+}
+
+bool replayOver(const eng::World& w) { return session.replay && session.replay->finished(w.time().frameCount); }
+
 int usageError(const std::string& why) {
   std::fprintf(stderr, "huoyan: %s\n%s", why.c_str(), app::usage());
   return 2;
@@ -75,7 +101,7 @@ bool scriptRunning(const eng::World& w) {
 }
 
 bool keepRunning(const app::Options& o, const eng::World& w) {
-  return !w.quitRequested() && !scriptFailed(w) && (!o.frames || w.time().frameCount < *o.frames);
+  return !w.quitRequested() && !scriptFailed(w) && (!o.frames || w.time().frameCount < *o.frames) && !replayOver(w);
 }
 
 int reportScript(const eng::World& w) {
@@ -95,11 +121,14 @@ bool scriptDoneOutsideABattle(eng::World& w) {
 
 // Runs until the frames are done or the run is over, then prints the run's summary line. A script plays on
 // through a run's end (it may go on to the result screen and back); once it is done the game ends with the
-// run, or at once when it left the player outside a battle.
+// run, or at once when it left the player outside a battle. A replay runs to the frame its log ends at.
 int runHeadless(const app::Options& o, eng::World& world, std::uint64_t seed) {
   auto& stats = world.service<game::RunStats>();
-  while (keepRunning(o, world) && (scriptRunning(world) || !stats.runOver(world)) && !scriptDoneOutsideABattle(world))
-    world.step(kHeadlessDt);
+  auto goOn = [&] {
+    if (session.replay) return true;
+    return (scriptRunning(world) || !stats.runOver(world)) && !scriptDoneOutsideABattle(world);
+  };
+  while (keepRunning(o, world) && goOn()) world.step(beforeStep(world, kHeadlessDt));
   printSummary(world, seed);
   return reportScript(world);
 }
@@ -115,10 +144,11 @@ int runScreenshot(const app::Options& o, eng::World& world, std::uint64_t seed) 
   }
   auto& render = world.service<eng::RenderService>();
   render.setBackend(backend.get());
-  std::uint64_t target = o.frames.value_or(1);
+  std::uint64_t target = o.frames.value_or(session.replay ? session.replay->log().frames : 1);
+  if (session.replay) target = std::min(target, session.replay->log().frames);
   while (!world.quitRequested() && !scriptFailed(world) && world.time().frameCount < target) {
     world.setRenderEnabled(world.time().frameCount + kShotDrawnFrames >= target);
-    world.step(kHeadlessDt);
+    world.step(beforeStep(world, kHeadlessDt));
   }
   bool ok = backend->savePng(*o.screenshot, &why);
   if (ok) world.log().info("start: picture written " + std::to_string(msSinceStart()) + " ms after start");
@@ -156,24 +186,36 @@ int runWindowed(const app::Options& o, eng::World& world) {
   bool pads = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
   if (pads) app::openPads();
   auto last = std::chrono::steady_clock::now();
+  const auto began = last;
+  double played = 0.0;  // a replay's seconds so far, which it shows at their own pace
   while (keepRunning(o, world)) {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
       if (ev.type == SDL_QUIT) world.requestQuit();
+      if (session.replay) continue;  // a replay takes no live input
       // ---- Input: every SDL event is handed to the UI layer here (pointer, touch, keys, text input, and
       // the window's focus, which it reports to the World); movement keys and pads also steer.
+      const bool focused = world.focused();
       eng::ui::feedSdlEvent(world, ev);
       app::feedKeysAndPad(world, ev);
+      if (session.recorder && world.focused() != focused)
+        session.recorder->focusChanged(world.time().frameCount + 1, world.focused());
     }
     auto now = std::chrono::steady_clock::now();
     float dt = std::min(std::chrono::duration<float>(now - last).count(), kMaxFrameDt);
     last = now;
+    dt = beforeStep(world, dt);
     world.step(dt);  // the render phase draws the frame
     backend->present();
     if (world.time().frameCount == 1) {
       world.log().info("start: first frame drawn " + std::to_string(msSinceStart()) + " ms after start");
       // The rest of the art (painted ahead meanwhile) becomes textures now, not in the middle of a battle.
       backend->prewarmArt();
+    }
+    if (session.replay) {
+      played += dt;
+      const double behind = played - std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+      if (behind > 0.001) SDL_Delay(static_cast<Uint32>(behind * 1000.0));
     }
   }
   if (pads) app::closePads();
@@ -218,16 +260,31 @@ int main(int argc, char** argv) {
   // The sounds, and the art a window shows, are made on the other cores while the window opens.
   eng::audio::synthesizeAhead(eng::audio::clipKeys(), eng::audio::kPreferredRate);
   if (!o.headless && !o.screenshot) eng::art::paintAhead(eng::art::keys());
-  std::string scene = o.scene.value_or(world.scenes().first());
+  if (o.replay) {
+    session.replay = &world.service<game::InputReplay>();
+    if (!session.replay->load(*o.replay)) {
+      std::fprintf(stderr, "huoyan: --replay %s: %s\n", o.replay->c_str(), session.replay->error().c_str());
+      SDL_Quit();
+      return 2;
+    }
+  }
+  const game::InputLog* replayed = session.replay ? &session.replay->log() : nullptr;
+  std::string scene = replayed ? replayed->scene : o.scene.value_or(world.scenes().first());
+  if (replayed && !world.scenes().has(scene)) {
+    std::fprintf(stderr, "huoyan: --replay %s: the log begins in scene \"%s\", which this game does not have\n",
+                 o.replay->c_str(), scene.c_str());
+    return 2;
+  }
   if (!world.scenes().has(scene)) {
     std::fprintf(stderr, "huoyan: no scene named \"%s\"\n%s%s", scene.c_str(), sceneList(world).c_str(), app::usage());
     return 2;
   }
 
   std::string why;
-  std::string dataDir = eng::platform::resolveDataDir(o.dataDir, &why);
+  std::string dataDir = replayed ? session.replay->makeDataDir() : eng::platform::resolveDataDir(o.dataDir, &why);
   if (dataDir.empty()) {
-    std::fprintf(stderr, "huoyan: %s\n", why.c_str());
+    std::fprintf(stderr, "huoyan: %s\n", replayed ? session.replay->error().c_str() : why.c_str());
+    SDL_Quit();
     return 1;
   }
   world.setDataDir(dataDir);
@@ -236,8 +293,32 @@ int main(int argc, char** argv) {
     world.setClock(std::make_unique<eng::FixedClock>(eng::LocalDateTime{n.year, n.month, n.day, n.hour, n.minute, 0}));
   }
   const std::uint64_t seed =
-      o.seed.value_or(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+      replayed ? replayed->seed
+               : o.seed.value_or(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   world.random().setSeed(seed);
+  if (replayed || o.record) {
+    auto clock = std::make_unique<eng::FixedClock>();
+    session.clock = clock.get();
+    if (replayed) {
+      clock->set(replayed->clock);
+    } else {
+      session.device = o.now ? std::make_unique<eng::FixedClock>(world.clock().now())
+                             : std::unique_ptr<eng::LocalClock>(std::make_unique<eng::SystemClock>());
+      clock->set(session.device->now());
+    }
+    world.setClock(std::move(clock));
+  }
+  if (o.record) {
+    std::vector<game::InputLog::File> files;
+    session.recorder = &world.service<game::InputRecorder>();
+    if (!game::InputRecorder::dataFiles(dataDir, files, &why) ||
+        !session.recorder->start(*o.record, seed, scene, world.clock().now(), files, &why)) {
+      std::fprintf(stderr, "huoyan: --record: %s\n", why.c_str());
+      SDL_Quit();
+      return 1;
+    }
+  }
+  if (replayed) session.replay->start();
 
   world.service<eng::RenderService>();
   // Before the UI: its pretended finger is posted after the frame's polled events, so a mouse resting
@@ -262,6 +343,10 @@ int main(int argc, char** argv) {
     if (eng::Entity* keeper = world.find("save"))
       if (auto* s = keeper->get<game::save>()) s->loadinggame();
   int rc = o.screenshot ? runScreenshot(o, world, seed) : o.headless ? runHeadless(o, world, seed) : runWindowed(o, world);
+  if (session.recorder && !session.recorder->finish(world.time().frameCount, &why)) {
+    std::fprintf(stderr, "huoyan: --record %s: %s\n", o.record->c_str(), why.c_str());
+    if (rc == 0) rc = 1;
+  }
   SDL_Quit();
   return rc;
 }

@@ -58,6 +58,10 @@ const char* usage() {
          "  --debug            show the debug console (frame rate, log, system pages) on every scene\n"
          "  --script FILE      play the input commands of FILE through the game's own UI\n"
          "  --now YYYY-MM-DDTHH:MM  fix the device clock (what stamina reads) at that local time\n"
+         "  --record FILE      write the run's input log to FILE: the seed, the first scene, the clock, the\n"
+         "                     save folder's files and every input event with its frame\n"
+         "  --replay FILE      play a run again from its input log, on a scratch copy of its save folder;\n"
+         "                     the seed, scene, clock and input all come from the log\n"
          "  --help             show this text\n";
 }
 
@@ -109,6 +113,12 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       if (!value(v)) return fail("--now needs a date and time, YYYY-MM-DDTHH:MM");
       if (!parseNow(v, n)) return fail("--now wants a real date and time as YYYY-MM-DDTHH:MM, not \"" + v + "\"");
       r.options.now = n;
+    } else if (a == "--record") {
+      if (!value(v) || v.empty()) return fail("--record needs a file to write the input log to");
+      r.options.record = v;
+    } else if (a == "--replay") {
+      if (!value(v) || v.empty()) return fail("--replay needs an input log to play");
+      r.options.replay = v;
     } else if (a == "--software") {
       r.options.software = true;
     } else if (a == "--debug") {
@@ -118,6 +128,24 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     }
   }
   if (r.options.screenshot && r.options.frames == 0u) return fail("--screenshot needs at least one frame to draw");
+  const Options& o = r.options;
+  if (o.record && o.replay) return fail("--record and --replay cannot be given together");
+  if ((o.record || o.replay) && o.debug)
+    return fail(std::string(o.record ? "--record" : "--replay") +
+                " leaves out the debug console: its windows take input only where they are drawn, so the run could "
+                "not be played the same again");
+  if (o.replay) {
+    const char* taken = o.autoplay ? "--autoplay"
+                        : o.script ? "--script"
+                        : o.seed   ? "--seed"
+                        : o.scene  ? "--scene"
+                        : o.now    ? "--now"
+                        : o.dataDir ? "--data-dir"
+                                    : nullptr;
+    if (taken)
+      return fail(std::string("--replay takes the input, seed, scene, clock and save from the log: ") + taken +
+                  " cannot be given with it");
+  }
   return r;
 }
 

@@ -22,6 +22,8 @@ struct Options {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0;
   };
   std::optional<Now> now;
+  std::optional<std::string> record;  // the run's input log is written here
+  std::optional<std::string> replay;  // a run played again from its input log
   bool help = false;
 };
 

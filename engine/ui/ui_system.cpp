@@ -302,11 +302,17 @@ void UiSystem::input(World&) {
   // Events posted by handlers wait for the next frame.
   std::vector<InputEvent> events;
   events.swap(queue_);
+  std::size_t kept = 0;
   for (std::size_t i = 0; i < events.size(); ++i) {
     bool mergedMove = events[i].kind == InputEvent::Kind::PointerMove && i + 1 < events.size() &&
                       events[i + 1].kind == InputEvent::Kind::PointerMove;
-    if (!mergedMove) handle(events[i]);
+    if (mergedMove) continue;
+    if (kept != i) events[kept] = std::move(events[i]);
+    ++kept;
   }
+  events.resize(kept);
+  if (frameInputHook) frameInputHook(events);
+  for (const InputEvent& e : events) handle(e);
 }
 
 void UiSystem::handle(const InputEvent& e) {

@@ -66,6 +66,9 @@ class UiSystem final : public Service {
   // Called when the UI starts (true) or stops wanting typed text: the SDL bridge turns the platform's text
   // input (an on-screen keyboard on phones) on and off with it.
   std::function<void(bool)> textInputHook;
+  // Called in every input phase with the events about to be handled (moves that follow each other already
+  // merged): a recorder reads them, a replay puts back the ones it read and nothing else.
+  std::function<void(std::vector<InputEvent>&)> frameInputHook;
 
   // --- queries
   // The top-most element under p whose graphic takes the pointer, or null.
