@@ -49,6 +49,8 @@ constexpr float kHeadlessDt = 1.0f / 60.0f;
 constexpr float kMaxFrameDt = 0.1f;
 // A script line that cannot be carried out ends the game with this status.
 constexpr int kScriptFailed = 3;
+// A replay that did not end as its recorded run did ends the game with this status.
+constexpr int kReplayDiffered = 4;
 
 // A run recorded (--record) or played again (--replay). Both give the world a clock that changes only
 // between frames: a recorded run's follows the device (or --now), a replay's the log.
@@ -343,9 +345,17 @@ int main(int argc, char** argv) {
     if (eng::Entity* keeper = world.find("save"))
       if (auto* s = keeper->get<game::save>()) s->loadinggame();
   int rc = o.screenshot ? runScreenshot(o, world, seed) : o.headless ? runHeadless(o, world, seed) : runWindowed(o, world);
-  if (session.recorder && !session.recorder->finish(world.time().frameCount, &why)) {
+  const std::string ended = world.service<game::RunStats>().summary(world, seed);
+  if (session.recorder && !session.recorder->finish(world.time().frameCount, ended, &why)) {
     std::fprintf(stderr, "huoyan: --record %s: %s\n", o.record->c_str(), why.c_str());
     if (rc == 0) rc = 1;
+  }
+  // A replay played to its end checks itself against the recorded run's last summary line.
+  if (replayed && world.time().frameCount == replayed->frames && !replayed->summary.empty() &&
+      ended != replayed->summary) {
+    std::fprintf(stderr, "huoyan: --replay %s: the replay ended unlike the recorded run, which ended with \"%s\"\n",
+                 o.replay->c_str(), replayed->summary.c_str());
+    if (rc == 0) rc = kReplayDiffered;
   }
   SDL_Quit();
   return rc;

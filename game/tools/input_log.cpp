@@ -1,5 +1,6 @@
 #include "game/tools/input_log.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -254,6 +255,9 @@ std::string parseInputLog(std::string_view text, InputLog& out) {
     if (verb == "seed") {
       if (w.size() != 2 || !count(w[1], out.seed)) return damaged("a bad seed");
       haveSeed = true;
+    } else if (verb == "summary") {
+      if (line.size() <= 8 || line.find('\r') != std::string_view::npos) return damaged("a bad summary line");
+      out.summary = std::string(line.substr(8));
     } else if (verb == "scene") {
       if (w.size() != 2) return damaged("a bad scene line");
       out.scene = std::string(w[1]);
@@ -303,9 +307,11 @@ std::string parseInputLog(std::string_view text, InputLog& out) {
   if (lineNo == 0) return "not a huoyan input log (it is empty)";
   if (!ended) return "damaged: it has no end line (cut short)";
   if (!haveSeed || !haveScene || !haveClock) return "damaged: the seed, the scene or the clock is missing";
-  if (out.frames > 0 && (out.before.empty() || out.before.front().frame != 1 ||
-                         out.before.front().kind != InputLog::Before::Kind::Dt))
-    return "damaged: the first frame's length is missing";
+  if (out.frames > 0) {
+    auto dt = std::find_if(out.before.begin(), out.before.end(),
+                           [](const InputLog::Before& b) { return b.kind == InputLog::Before::Kind::Dt; });
+    if (dt == out.before.end() || dt->frame != 1) return "damaged: the first frame's length is missing";
+  }
   if ((!out.before.empty() && out.before.back().frame > out.frames) ||
       (!out.events.empty() && out.events.back().frame > out.frames))
     return "damaged: it has input after its last frame";
@@ -384,7 +390,8 @@ void InputLogWriter::event(std::uint64_t frame, const InputEvent& e) {
   line(l);
 }
 
-bool InputLogWriter::finish(std::uint64_t frames, std::string* why) {
+bool InputLogWriter::finish(std::uint64_t frames, const std::string& summary, std::string* why) {
+  if (!summary.empty() && summary.find('\n') == std::string::npos) line("summary " + summary);
   char h[17];
   std::snprintf(h, sizeof h, "%016llx", static_cast<unsigned long long>(hash_));
   text_ += "end " + std::to_string(frames) + " " + h + "\n";

@@ -15,6 +15,7 @@
 //   ui 5 down 540 520                   an event the UI handled in frame 5: down, move, up X Y; cancel;
 //   ui 9 key Escape                     wheel X Y DX DY; key NAME; text with %XX for bytes <= ' ', '%'
 //   ui 9 text %E7%A4%BC...              and DEL
+//   summary run: scene=stage1 ...       the recorded run's summary line at its end, for the replay to match
 //   end 18000 9f3c61d04e2a7b15          the frames the run lasted, and a checksum of all lines above
 //
 // Positions are canvas pixels (x right, y up); numbers are written so that they read back to the same
@@ -63,6 +64,7 @@ struct InputLog {
   };
   std::vector<Event> events;
   std::uint64_t frames = 0;  // the frames the run lasted
+  std::string summary;       // the recorded run's summary line at its end (empty when it has none)
 };
 
 // Reads a whole log. Empty on success, else the one-line reason it is refused (a newer format, damage).
@@ -85,8 +87,9 @@ class InputLogWriter {
   void clock(std::uint64_t frame, const eng::LocalDateTime& t);
   void focus(std::uint64_t frame, bool focused);
   void event(std::uint64_t frame, const eng::ui::InputEvent& e);
-  // The end line, then everything flushed. False with a reason when the sink could not take it all.
-  bool finish(std::uint64_t frames, std::string* why);
+  // The summary line (when there is one) and the end line, then everything flushed. False with a reason
+  // when the sink could not take it all.
+  bool finish(std::uint64_t frames, const std::string& summary, std::string* why);
   const std::string& text() const { return text_; }
 
  private:

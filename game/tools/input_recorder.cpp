@@ -84,10 +84,10 @@ void InputRecorder::focusChanged(std::uint64_t frame, bool focused) {
   if (writer_) writer_->focus(frame, focused);
 }
 
-bool InputRecorder::finish(std::uint64_t frames, std::string* why) {
+bool InputRecorder::finish(std::uint64_t frames, const std::string& summary, std::string* why) {
   if (!writer_) return true;
   eng::ui::ui(world_).frameInputHook = nullptr;
-  bool ok = writer_->finish(frames, why);
+  bool ok = writer_->finish(frames, summary, why);
   writer_.reset();
   if (std::fclose(file_) != 0 && ok) {
     ok = false;

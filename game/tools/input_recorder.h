@@ -34,8 +34,9 @@ class InputRecorder final : public eng::Service {
   void beforeFrame(std::uint64_t frame, float dt, const eng::LocalDateTime& clock);
   // The window's focus changed before that frame.
   void focusChanged(std::uint64_t frame, bool focused);
-  // The end line, after the last frame. False with a reason when the log could not be written in full.
-  bool finish(std::uint64_t frames, std::string* why);
+  // The run's summary line and the end line, after the last frame. False with a reason when the log could
+  // not be written in full.
+  bool finish(std::uint64_t frames, const std::string& summary, std::string* why);
 
  private:
   eng::World& world_;

@@ -37,6 +37,15 @@ TEST(Options, ScriptAndFixedClock) {
   EXPECT_EQ(r.options.now->minute, 59);
 }
 
+TEST(Options, RecordAndReplay) {
+  auto r = app::parseOptions({"--record", "run.log", "--autoplay", "--seed", "4", "--headless"});
+  EXPECT_TRUE(r.error.empty()) << r.error;
+  EXPECT_EQ(r.options.record, "run.log");
+  r = app::parseOptions({"--replay", "run.log", "--headless", "--frames", "600", "--screenshot", "a.png"});
+  EXPECT_TRUE(r.error.empty()) << r.error;
+  EXPECT_EQ(r.options.replay, "run.log");
+}
+
 TEST(Options, BadCommandLinesSayWhy) {
   struct Case {
     std::vector<std::string> args;
@@ -60,6 +69,17 @@ TEST(Options, BadCommandLinesSayWhy) {
       {{"--now", "2024-05-01T24:00"}, "real date"},
       {{"--now", "2024-05-01T10:60"}, "real date"},
       {{"--now", "2024-5-01T10:00"}, "real date"},
+      {{"--record"}, "--record needs"},
+      {{"--replay"}, "--replay needs"},
+      {{"--record", "a.log", "--replay", "b.log"}, "cannot be given together"},
+      {{"--record", "a.log", "--debug"}, "leaves out the debug console"},
+      {{"--replay", "a.log", "--debug"}, "leaves out the debug console"},
+      {{"--replay", "a.log", "--autoplay"}, "--autoplay cannot be given with it"},
+      {{"--replay", "a.log", "--script", "s.txt"}, "--script cannot be given with it"},
+      {{"--replay", "a.log", "--seed", "3"}, "--seed cannot be given with it"},
+      {{"--replay", "a.log", "--scene", "stage1"}, "--scene cannot be given with it"},
+      {{"--replay", "a.log", "--now", "2024-05-01T10:00"}, "--now cannot be given with it"},
+      {{"--replay", "a.log", "--data-dir", "d"}, "--data-dir cannot be given with it"},
   };
   for (auto& c : cases) {
     auto r = app::parseOptions(c.args);
