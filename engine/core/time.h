@@ -4,6 +4,7 @@
 namespace eng {
 
 // The frame's clock. dt is the unscaled frame time times the global time scale, which survives scene loads.
+// It holds no wall-clock time: a run's state depends only on the frame lengths it was given.
 struct Time {
   float timeScale = 1.0f;
   float deltaTime = 0.0f;          // scaled
@@ -15,9 +16,6 @@ struct Time {
   // Physics steps at this length of scaled time; the same number is what the few unscaled counters add.
   static constexpr float fixedDeltaTime = 0.02f;
   float fixedUnscaledDeltaTime() const { return fixedDeltaTime; }
-
-  // Wall-clock seconds since the process started.
-  static double realtimeSinceStartup();
 };
 
 }  // namespace eng

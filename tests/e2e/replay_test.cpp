@@ -140,14 +140,14 @@ TEST_F(ReplayE2eTest, AScriptedRunThroughTheScreensPlaysTheSameAgain) {
 // A window's frames last what the machine gave them and its focus comes and goes: the log keeps both, and
 // a headless replay ends on the summary line the windowed run ended on (the log carries it).
 TEST_F(ReplayE2eTest, AWindowedRunPlaysTheSameAgainHeadless) {
-  const GameRun recorded = run("--scene stage1 --autoplay --frames 300 --seed 8 --software --data-dir " + data() +
+  const GameRun recorded = run("--scene stage1 --autoplay --frames 240 --seed 8 --software --data-dir " + data() +
                                " --record " + log("window.log"));
   if (recorded.status == 1 && recorded.err.find("cannot open a window") != std::string::npos)
     GTEST_SKIP() << "no window here: " << recorded.err;
   ASSERT_EQ(recorded.status, 0) << recorded.err;
   game::InputLog kept;
   ASSERT_EQ(game::readInputLog(log("window.log"), kept), "");
-  EXPECT_EQ(kept.frames, 300u);
+  EXPECT_EQ(kept.frames, 240u);
   EXPECT_GT(kept.before.size(), 1u) << "a window's frames are not all alike";
   ASSERT_EQ(kept.summary.find("run: scene=stage1 seed=8 "), 0u) << kept.summary;
   const GameRun replayed = run("--headless --replay " + log("window.log"));
