@@ -4,6 +4,10 @@
 // with the iteration count.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstring>
+#include <string>
+
 #include "game/battle/paths.h"
 #include "tests/content/battle/late_run.h"
 
@@ -20,5 +24,31 @@ void BM_LateRunFrame(benchmark::State& state) {
   state.counters["entities"] = double(run.world().entityCount());
 }
 BENCHMARK(BM_LateRunFrame)->Arg(12)->Iterations(kTimedFrames)->Unit(benchmark::kMillisecond);
+
+// Resident memory of this process now, in MB (from /proc/self/status), or -1 where it cannot be read.
+double residentMb() {
+  std::FILE* f = std::fopen("/proc/self/status", "r");
+  if (!f) return -1;
+  char line[256];
+  double mb = -1;
+  while (std::fgets(line, sizeof line, f))
+    if (std::strncmp(line, "VmRSS:", 6) == 0) mb = std::atof(line + 6) / 1024.0;
+  std::fclose(f);
+  return mb;
+}
+
+// An hour of the bot's run, once: resident memory at a few minutes of it, and the frame's cost in the
+// first and the last of its minutes (equal load: the field is full by then), which should not differ.
+void BM_LongRunMemory(benchmark::State& state) {
+  for (auto _ : state) {
+    test::LateRun run(1);
+    const int marks[] = {2, 5, 10, 20, 30, 34, 36, 40, 49, 51, 60};
+    for (int minute : marks) {
+      run.playTo(minute * kMinute);
+      state.counters["rss_min" + std::to_string(minute)] = residentMb();
+    }
+  }
+}
+BENCHMARK(BM_LongRunMemory)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -52,7 +52,7 @@ class Animator final : public AnimatedComponent {
   void advance(float dt) override;
   std::unique_ptr<Component> clone() const override { return std::make_unique<Animator>(*this); }
   void resetFrom(const Component& s) override { detail::resetAs(static_cast<Animator&>(*this), s); }
-  std::uint8_t declaredStayHandlers() const override { return detail::stayHandlersOf<Animator>(*this); }
+  std::uint8_t declaredHooks() const override { return detail::hooksOf<Animator>(*this); }
 
  private:
   struct Value {

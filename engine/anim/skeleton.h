@@ -67,7 +67,7 @@ class SkeletonAnimation final : public AnimatedComponent {
   void advance(float dt) override;
   std::unique_ptr<Component> clone() const override { return std::make_unique<SkeletonAnimation>(*this); }
   void resetFrom(const Component& s) override { detail::resetAs(static_cast<SkeletonAnimation&>(*this), s); }
-  std::uint8_t declaredStayHandlers() const override { return detail::stayHandlersOf<SkeletonAnimation>(*this); }
+  std::uint8_t declaredHooks() const override { return detail::hooksOf<SkeletonAnimation>(*this); }
 
  private:
   struct Runtime {

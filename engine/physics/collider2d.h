@@ -90,7 +90,7 @@ template <class T>
 struct ColliderOf : Collider2D {
   std::unique_ptr<Component> clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
   void resetFrom(const Component& s) override { detail::resetAs(static_cast<T&>(*this), s); }
-  std::uint8_t declaredStayHandlers() const override { return detail::stayHandlersOf<T>(*this); }
+  std::uint8_t declaredHooks() const override { return detail::hooksOf<T>(*this); }
 };
 
 struct CircleCollider2D final : ColliderOf<CircleCollider2D> {

@@ -220,7 +220,7 @@ void PhysicsWorld::Impl::deliver(const Message& m) {
   const std::uint8_t stay = m.trigger ? Component::kTriggerStayHandler : Component::kCollisionStayHandler;
   auto listens = [stay](const Entity& e) {
     for (const auto& c : e.components())
-      if (c->stayHandlers() & stay) return true;
+      if (c->hooks() & stay) return true;
     return false;
   };
   if (!m.enter && !listens(ea) && !listens(eb)) return;
@@ -230,7 +230,7 @@ void PhysicsWorld::Impl::deliver(const Message& m) {
       if (!valid()) return false;
       Component* c = comps[i].get();
       if (!c->enabled() || !c->started()) continue;
-      if (!m.enter && !(c->stayHandlers() & stay)) continue;
+      if (!m.enter && !(c->hooks() & stay)) continue;
       if (m.trigger)
         m.enter ? c->onTriggerEnter2D(other) : c->onTriggerStay2D(other);
       else

@@ -61,12 +61,14 @@ class Component : public Object {
   // type in the process; found once per component, then kept.
   std::int32_t typeIndex() const { return typeIndex_ >= 0 ? typeIndex_ : findTypeIndex(); }
 
-  // Which of the two "stay" handlers this component's type overrides (bits below): contacts that last are
-  // reported every physics step, and only to components that listen. Asked once per component, then kept.
-  static constexpr std::uint8_t kCollisionStayHandler = 1, kTriggerStayHandler = 2;
-  std::uint8_t stayHandlers() const {
-    if (stayHandlers_ == kStayUnknown) stayHandlers_ = declaredStayHandlers();
-    return stayHandlers_;
+  // Which of the frame's hooks this component's type overrides (bits below): the World calls update and
+  // lateUpdate only on components that have them, and contacts that last (reported every physics step) go
+  // only to components that listen. Asked once per component, then kept.
+  static constexpr std::uint8_t kCollisionStayHandler = 1, kTriggerStayHandler = 2, kUpdateHook = 4,
+                                kLateUpdateHook = 8, kAllHooks = 15;
+  std::uint8_t hooks() const {
+    if (hooks_ == kHooksUnknown) hooks_ = declaredHooks();
+    return hooks_;
   }
 
   virtual std::unique_ptr<Component> clone() const = 0;
@@ -76,9 +78,9 @@ class Component : public Object {
   virtual void resetFrom(const Component& source) = 0;
 
  protected:
-  // The stayHandlers() of this type; a type that does not say (one not made through ComponentOf or the
-  // engine's other component templates) counts as listening to both.
-  virtual std::uint8_t declaredStayHandlers() const { return kCollisionStayHandler | kTriggerStayHandler; }
+  // The hooks() of this type; a type that does not say (one not made through ComponentOf or the engine's
+  // other component templates) counts as having them all.
+  virtual std::uint8_t declaredHooks() const { return kAllHooks; }
 
   // Used only by a derived type's own copy assignment: identity, entity and run state are never copied.
   Component& operator=(const Component& other) {
@@ -95,8 +97,8 @@ class Component : public Object {
   bool enabled_ = true;
   bool started_ = false;
   bool wasActive_ = false;  // last state reported through onEnable/onDisable
-  static constexpr std::uint8_t kStayUnknown = 0xff;
-  mutable std::uint8_t stayHandlers_ = kStayUnknown;
+  static constexpr std::uint8_t kHooksUnknown = 0xff;
+  mutable std::uint8_t hooks_ = kHooksUnknown;
   mutable std::int32_t typeIndex_ = -1;  // not yet found
   std::size_t worldSlot_ = 0;
 };
@@ -159,15 +161,18 @@ void resetAs(T& self, const Component& source) {
 }  // namespace detail
 
 namespace detail {
-// declaredStayHandlers for a component made as a T: what T (or a base between it and Component) overrides.
-// A type derived from T in turn may override more and says nothing of its own, so it counts as listening.
+// declaredHooks for a component made as a T: what T (or a base between it and Component) overrides. A type
+// derived from T in turn may override more and says nothing of its own, so it counts as having them all.
 template <class T>
-std::uint8_t stayHandlersOf(const Component& self) {
-  if (typeid(self) != typeid(T)) return Component::kCollisionStayHandler | Component::kTriggerStayHandler;
-  using Plain = void (Component::*)(Entity&);
+std::uint8_t hooksOf(const Component& self) {
+  if (typeid(self) != typeid(T)) return Component::kAllHooks;
+  using Handler = void (Component::*)(Entity&);
+  using Hook = void (Component::*)();
   std::uint8_t bits = 0;
-  if constexpr (!std::is_same_v<decltype(&T::onCollisionStay2D), Plain>) bits |= Component::kCollisionStayHandler;
-  if constexpr (!std::is_same_v<decltype(&T::onTriggerStay2D), Plain>) bits |= Component::kTriggerStayHandler;
+  if constexpr (!std::is_same_v<decltype(&T::onCollisionStay2D), Handler>) bits |= Component::kCollisionStayHandler;
+  if constexpr (!std::is_same_v<decltype(&T::onTriggerStay2D), Handler>) bits |= Component::kTriggerStayHandler;
+  if constexpr (!std::is_same_v<decltype(&T::update), Hook>) bits |= Component::kUpdateHook;
+  if constexpr (!std::is_same_v<decltype(&T::lateUpdate), Hook>) bits |= Component::kLateUpdateHook;
   return bits;
 }
 }  // namespace detail
@@ -179,7 +184,7 @@ struct ComponentOf : Component {
   void resetFrom(const Component& source) override { detail::resetAs(static_cast<T&>(*this), source); }
 
  protected:
-  std::uint8_t declaredStayHandlers() const override { return detail::stayHandlersOf<T>(*this); }
+  std::uint8_t declaredHooks() const override { return detail::hooksOf<T>(*this); }
 };
 
 }  // namespace eng

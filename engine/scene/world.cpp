@@ -75,6 +75,7 @@ void World::eachService(Hook&& hook) {
 
 // ---------------------------------------------------------------- the frame
 
+
 void World::step(float unscaledDt) {
   inFrame_ = true;
   time_.unscaledDeltaTime = unscaledDt;
@@ -89,13 +90,18 @@ void World::step(float unscaledDt) {
   runPhysics(time_.deltaTime);                                                        // 3
   for (std::size_t i = 0, n = components_.size(); i < n; ++i) {                      // 4
     Component* c = components_[i];
-    if (c && c->started_ && c->isActiveAndEnabled()) c->update();
+    // Only types with an update of their own are called (and the check is isActiveAndEnabled, inline).
+    if (c && c->started_ && (c->hooks() & Component::kUpdateHook) && c->enabled_ && c->entity_ &&
+        c->entity_->activeInHierarchy())
+      c->update();
   }
   eachService([this](Service& s) { s.particles(*this, time_.deltaTime); });           // 5
   eachService([this](Service& s) { s.animation(*this, time_.deltaTime); });           // 6
   for (std::size_t i = 0, n = components_.size(); i < n; ++i) {                      // 7
     Component* c = components_[i];
-    if (c && c->started_ && c->isActiveAndEnabled()) c->lateUpdate();
+    if (c && c->started_ && (c->hooks() & Component::kLateUpdateHook) && c->enabled_ && c->entity_ &&
+        c->entity_->activeInHierarchy())
+      c->lateUpdate();
   }
   if (renderEnabled_) eachService([this](Service& s) { s.render(*this); });            // 8
   flushDestroyed();                                                                    // 9

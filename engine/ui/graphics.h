@@ -44,7 +44,7 @@ template <class T>
 struct GraphicOf : Graphic {
   std::unique_ptr<Component> clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
   void resetFrom(const Component& s) override { detail::resetAs(static_cast<T&>(*this), s); }
-  std::uint8_t declaredStayHandlers() const override { return detail::stayHandlersOf<T>(*this); }
+  std::uint8_t declaredHooks() const override { return detail::hooksOf<T>(*this); }
 };
 
 // A sprite (or, with no sprite, a plain rectangle of its colour).

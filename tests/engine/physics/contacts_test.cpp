@@ -310,12 +310,12 @@ TEST_F(ContactsTest, StayReportsReachEveryListenerAndOnlyListenersAreAsked) {
   auto& enterOnly = a.add<EnterOnly>();
   auto& loud = b.add<LoudStayCounter>();
   logContacts(b);
-  EXPECT_EQ(enterOnly.stayHandlers(), 0);
-  EXPECT_EQ(a.get<eng::CircleCollider2D>()->stayHandlers(), 0);
-  EXPECT_EQ(a.get<eng::Rigidbody2D>()->stayHandlers(), 0);
-  EXPECT_EQ(eng::Component::kTriggerStayHandler, world.create("t").add<StayCounter>().stayHandlers());
-  EXPECT_EQ(loud.stayHandlers(), both) << "derived from a component type: counts as listening";
-  EXPECT_EQ(b.get<test::ContactLog>()->stayHandlers(), both);
+  EXPECT_EQ(enterOnly.hooks() & both, 0);
+  EXPECT_EQ(a.get<eng::CircleCollider2D>()->hooks() & both, 0);
+  EXPECT_EQ(a.get<eng::Rigidbody2D>()->hooks() & both, 0);
+  EXPECT_EQ(eng::Component::kTriggerStayHandler, world.create("t").add<StayCounter>().hooks() & both);
+  EXPECT_EQ(loud.hooks() & both, both) << "derived from a component type: counts as listening";
+  EXPECT_EQ(b.get<test::ContactLog>()->hooks() & both, both);
   steps(3);
   EXPECT_EQ(enterOnly.enters, 1);
   EXPECT_EQ(loud.collisionStays, 2) << "the stay of a type derived from a component type";

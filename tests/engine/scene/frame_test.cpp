@@ -226,4 +226,49 @@ TEST_F(FrameTest, UnknownSceneIsLoggedAndIgnored) {
   EXPECT_TRUE(world.log().contains("nowhere"));
 }
 
+// The frame calls update and lateUpdate only where a type has its own; a type derived from a component
+// type, an update inherited from a base in between, and a direct Component are all still called.
+struct Quiet : eng::ComponentOf<Quiet> {
+  int starts = 0;
+  void start() override { ++starts; }
+};
+struct LoudQuiet final : Quiet {
+  int updates = 0, lates = 0;
+  void update() override { ++updates; }
+  void lateUpdate() override { ++lates; }
+  std::unique_ptr<eng::Component> clone() const override { return std::make_unique<LoudQuiet>(*this); }
+};
+struct Counting : eng::Component {
+  int updates = 0;
+  void update() override { ++updates; }
+};
+template <class T>
+struct CountingOf : eng::ComponentOf<T> {
+  int updates = 0;
+  void update() override { ++updates; }
+};
+struct CountedTwice final : CountingOf<CountedTwice> {};
+struct Direct final : Counting {
+  std::unique_ptr<eng::Component> clone() const override { return std::make_unique<Direct>(*this); }
+  void resetFrom(const eng::Component& s) override { eng::detail::resetAs(*this, s); }
+};
+
+TEST_F(FrameTest, UpdatesReachEveryTypeThatHasOne) {
+  Entity& e = world.create("e");
+  auto& quiet = e.add<Quiet>();
+  auto& loud = e.add<LoudQuiet>();
+  auto& inherited = e.add<CountedTwice>();
+  auto& direct = e.add<Direct>();
+  frames(3);
+  EXPECT_EQ(quiet.starts, 1);
+  EXPECT_EQ(quiet.hooks() & (eng::Component::kUpdateHook | eng::Component::kLateUpdateHook), 0);
+  EXPECT_EQ(loud.updates, 3);
+  EXPECT_EQ(loud.lates, 3);
+  EXPECT_EQ(inherited.updates, 3);
+  EXPECT_EQ(direct.updates, 3);
+  e.setActive(false);
+  frames(1);
+  EXPECT_EQ(loud.updates, 3) << "an inactive entity is not updated";
+}
+
 }  // namespace
