@@ -4,6 +4,7 @@
 // with the iteration count.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -37,15 +38,24 @@ double residentMb() {
   return mb;
 }
 
-// An hour of the bot's run, once: resident memory at a few minutes of it, and the frame's cost in the
-// first and the last of its minutes (equal load: the field is full by then), which should not differ.
+// An hour of the bot's run, once: resident memory at a few minutes of it, and the frame's cost from minute
+// 10 to 20 and from 51 to 60 (equal load: the field is full by then), which should not differ.
 void BM_LongRunMemory(benchmark::State& state) {
   for (auto _ : state) {
     test::LateRun run(1);
     const int marks[] = {2, 5, 10, 20, 30, 34, 36, 40, 49, 51, 60};
+    int last = 0;
     for (int minute : marks) {
+      std::uint64_t frames = run.world().time().frameCount;
+      auto began = std::chrono::steady_clock::now();
       run.playTo(minute * kMinute);
+      double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
       state.counters["rss_min" + std::to_string(minute)] = residentMb();
+      // The frame's cost from the previous mark to this one.
+      if (minute == 20 || minute == 60)
+        state.counters["ms_frame_min" + std::to_string(last) + "_" + std::to_string(minute)] =
+            ms / double(run.world().time().frameCount - frames);
+      last = minute;
     }
   }
 }
