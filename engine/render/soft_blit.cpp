@@ -106,6 +106,24 @@ void blitPlain(SDL_Surface* target, const SoftImage& img, const SDL_Rect& s, con
   }
 }
 
+// src scaled to the whole of d (nearest, in SDL's 16.16 steps), of which only the part within cut lands,
+// each texel by `pixel`: SDL's way with a scaled copy past the output's edge. Rows [y0, y1) only.
+template <class Pixel>
+void blitWhole(SDL_Surface* target, const SoftImage& img, const SDL_Rect& s, const SDL_Rect& d, const SDL_Rect& cut,
+               int y0, int y1, Pixel pixel) {
+  auto* base = static_cast<std::uint8_t*>(target->pixels);
+  const std::uint64_t incy = (static_cast<std::uint64_t>(s.h) << 16) / static_cast<std::uint64_t>(d.h);
+  const std::uint64_t incx = (static_cast<std::uint64_t>(s.w) << 16) / static_cast<std::uint64_t>(d.w);
+  const int first = std::max(cut.y, y0), last = std::min(cut.y + cut.h, y1);
+  for (int y = first; y < last; ++y) {
+    const std::uint64_t posy = incy / 2 + incy * static_cast<std::uint64_t>(y - d.y);
+    const std::uint32_t* srow = img.px.data() + static_cast<std::size_t>(s.y + static_cast<int>(posy >> 16)) * img.w + s.x;
+    auto* drow = reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(y) * target->pitch);
+    std::uint64_t posx = incx / 2 + incx * static_cast<std::uint64_t>(cut.x - d.x);
+    for (int x = cut.x; x < cut.x + cut.w; ++x, posx += incx) pixel(srow[posx >> 16], drow[x]);
+  }
+}
+
 // src (w x h at sx, sy of the image) to dst (dw x dh at dx, dy of the target), nearest sampling in SDL's
 // 16.16 steps, starting half a step in.
 // Only target rows [y0, y1) are drawn.
@@ -156,7 +174,7 @@ namespace {
 // when nothing is drawn.
 bool prepare(SDL_Surface* target, const SDL_Rect& clip, const SoftImage& image, const SDL_Rect* src,
              const SDL_FRect& dst, SDL_Color mod, SDL_BlendMode blend, SoftCanvas::Op& op) {
-  op = SoftCanvas::Op{&image, {}, {}, mod, blend == SDL_BLENDMODE_ADD, false, false};
+  op = SoftCanvas::Op{&image, {}, {}, mod, blend == SDL_BLENDMODE_ADD, false, false, false, {}};
   if (!target || (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD)) return false;
   if (target->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
   // The texels asked for, within the texture.
@@ -185,8 +203,21 @@ bool prepare(SDL_Surface* target, const SDL_Rect& clip, const SoftImage& image, 
     d = cut;
   } else {
     if (d.w <= 0 || d.h <= 0) return true;
-    // A scaled rectangle reaching past the output is scaled whole first and then cut: SDL makes it.
-    if (d.x < 0 || d.y < 0 || d.x + d.w > target->w || d.y + d.h > target->h) return false;
+    // A scaled rectangle reaching past the output is scaled whole first, then cut and copied unscaled (by
+    // SDL's blender for the texture's format when plain).
+    if (d.x < 0 || d.y < 0 || d.x + d.w > target->w || d.y + d.h > target->h) {
+      if (!add && !modulate && image.format != SDL_PIXELFORMAT_ARGB8888 && image.format != SDL_PIXELFORMAT_ABGR8888)
+        return false;
+      SDL_Rect cut;
+      if (!intersect(d, clip, cut)) return true;
+      op.s = s;
+      op.d = d;
+      op.modulate = modulate;
+      op.plain = !add && !modulate;
+      op.whole = true;
+      op.cut = cut;
+      return true;
+    }
     // Cut to the clip rectangle in texel fractions, then rounded, as SDL's scaled copy does.
     const double kx = static_cast<double>(d.w) / s.w, ky = static_cast<double>(d.h) / s.h;
     double sx0 = s.x, sy0 = s.y, sx1 = sx0 + s.w, sy1 = sy0 + s.h;
@@ -214,6 +245,21 @@ bool prepare(SDL_Surface* target, const SDL_Rect& clip, const SoftImage& image, 
 
 void run(SDL_Surface* target, const SoftCanvas::Op& op, int y0, int y1) {
   if (op.d.w <= 0 || op.d.h <= 0 || op.d.y >= y1 || op.d.y + op.d.h <= y0) return;
+  if (op.whole) {
+    const std::uint32_t mr = op.mod.r, mg = op.mod.g, mb = op.mod.b, ma = op.mod.a;
+    const SoftImage& img = *op.image;
+    if (op.plain && img.format == SDL_PIXELFORMAT_ARGB8888)
+      blitWhole(target, img, op.s, op.d, op.cut, y0, y1, [](std::uint32_t s, std::uint32_t& d) { plainSameOrder(s, d); });
+    else if (op.plain)
+      blitWhole(target, img, op.s, op.d, op.cut, y0, y1, [](std::uint32_t s, std::uint32_t& d) { plainOtherOrder(s, d); });
+    else if (op.add && op.modulate)
+      blitWhole(target, img, op.s, op.d, op.cut, y0, y1, [&](std::uint32_t s, std::uint32_t& d) { put<true, true>(s, d, mr, mg, mb, ma); });
+    else if (op.add)
+      blitWhole(target, img, op.s, op.d, op.cut, y0, y1, [&](std::uint32_t s, std::uint32_t& d) { put<true, false>(s, d, mr, mg, mb, ma); });
+    else
+      blitWhole(target, img, op.s, op.d, op.cut, y0, y1, [&](std::uint32_t s, std::uint32_t& d) { put<false, true>(s, d, mr, mg, mb, ma); });
+    return;
+  }
   if (op.plain) {
     if (op.image->format == SDL_PIXELFORMAT_ARGB8888)
       blitPlain<true>(target, *op.image, op.s, op.d, y0, y1);

@@ -60,6 +60,9 @@ class SoftCanvas {
     SDL_Color mod;
     bool add, modulate;
     bool plain;  // unscaled, unmodulated blend: SDL's own blender for the texture's format
+    // Scaled past the output's edge: SDL scales the whole picture first, then copies the part within cut.
+    bool whole;
+    SDL_Rect cut;
   };
 
  private:

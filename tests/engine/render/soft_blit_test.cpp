@@ -132,7 +132,7 @@ TEST(SoftCopy, DrawsTheSamePixelsAsSdl) {
     soft += drawBoth(bySdl, bySoft, 10, 1234u + run, nullptr);
     ASSERT_TRUE(samePixels(bySdl, bySoft)) << "in run " << run;
   }
-  EXPECT_GT(soft, 2000);  // most copies are made straight (SDL keeps the scaled ones cut by the edge)
+  EXPECT_GT(soft, 2700);  // nearly every copy is made straight
 }
 
 // Queued copies drawn in bands on several threads land exactly as drawn one by one.
@@ -141,7 +141,7 @@ TEST(SoftCopy, QueuedCopiesDrawnInBandsAreTheSame) {
   eng::SoftCanvas canvas(4);
   const int soft = drawBoth(bySdl, bySoft, 2000, 99u, &canvas);
   EXPECT_TRUE(samePixels(bySdl, bySoft));
-  EXPECT_GT(soft, 1700);
+  EXPECT_GT(soft, 1800);
 }
 
 }  // namespace
