@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/meta/meta_ui.h"
 #include "content/battle/run_end/run_end_content.h"
 #include "content/battle/run_end/summary_ui.h"
 #include "content/meta/ui_kit.h"
@@ -125,6 +126,7 @@ Built buildResult(eng::World& w, game::MyData* md, eng::Entity& yyy, eng::Entity
   icon.raycastTarget = false;
   icon.preserveAspect = true;
   g.imzb = item;
+  meta::qualityMark(item, item);  // its letter and border, for players who tell the colours apart with them
 
   eng::Ref<game::loadingsence> back(*loader.get<game::loadingsence>());
   auto goBack = [back] { if (back) back->Dt(); };

@@ -240,4 +240,19 @@ TEST_F(EffectsTest, AfterAGiveUpTheResultPanelsButtonsTakeTheHighlight) {
   EXPECT_NE(std::find(names.begin(), names.end(), "back"), names.end()) << ::testing::PrintToString(names);
 }
 
+// The item a victory drops shows its mark on the result panel too.
+TEST_F(EffectsTest, TheDroppedItemOnTheResultPanelCarriesItsMark) {
+  setting([](Readability& r) { r.qualityMarks = true; });
+  world.loadScene("stage1");
+  frames(2);
+  world.assets().load<game::MyData>(game::records::kRunState)->boss生命 = 0;  // the boss is down
+  frames(5);
+  const game::quality_mark* mark = nullptr;
+  world.forEachActiveComponent([&mark](eng::Component& c) {
+    if (auto* m = dynamic_cast<game::quality_mark*>(&c); m && m->entity().parent()->name() == "item") mark = m;
+  });
+  ASSERT_NE(mark, nullptr) << "the dropped item is shown with a mark";
+  EXPECT_STREQ(mark->letter(), "B") << "a victory drops a blue item";
+}
+
 }  // namespace
