@@ -11,6 +11,7 @@
 #include "content/records.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/scenes.h"
+#include "engine/io/file.h"
 #include "engine/io/nrbf.h"
 #include "engine/scene/world.h"
 #include "game/data/paths.h"
@@ -149,5 +150,22 @@ void BM_DurableWriteSystemCallsAlone(benchmark::State& state) {
   state.counters["file_bytes"] = static_cast<double>(bytes.size());
 }
 BENCHMARK(BM_DurableWriteSystemCallsAlone)->Unit(benchmark::kMicrosecond);
+
+// The game's durable write (engine/io writeFileAtomic) of the same bytes, to read against the system calls
+// alone above.
+void BM_DurableWriteFileAtomic(benchmark::State& state) {
+  SaveScene s;
+  s.saver->savegame();
+  const std::string path = s.saver->filePath();
+  std::string text, bytes;
+  game::savefile::encode(*s.saver->a, text, bytes);
+  for (auto _ : state)
+    if (!eng::io::writeFileAtomic(path, bytes).empty()) {
+      state.SkipWithError("the write failed");
+      break;
+    }
+  state.counters["file_bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_DurableWriteFileAtomic)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
