@@ -11,6 +11,7 @@
 #include <string>
 
 #include "content/content.h"
+#include "e2e/game_runs.h"
 #include "engine/scene/world.h"
 #include "game/data/FWk1.h"
 #include "game/data/paths.h"
@@ -25,28 +26,16 @@ namespace {
 namespace fs = std::filesystem;
 using game::zb;
 
-struct Ran {
-  int status = -1;
-  std::string out;
-};
+using e2e::Ran;
 
-Ran shell(const std::string& cmd) {
-  Ran r;
-  FILE* p = popen((cmd + " 2>&1").c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buf;
-  while (std::size_t n = std::fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
-  const int status = pclose(p);
-  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
+// A command line, with its standard error in the output too.
+Ran shell(const std::string& cmd) { return e2e::shell(cmd + " 2>&1"); }
 
 class BetweenRunsE2eTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const fs::path bin = fs::read_symlink("/proc/self/exe").parent_path();
-    game_ = (bin / "huoyan").string();
-    tool_ = (bin / "huoyan-save").string();
+    game_ = e2e::besideTheTests("huoyan").string();
+    tool_ = e2e::besideTheTests("huoyan-save").string();
     ASSERT_TRUE(fs::exists(game_) && fs::exists(tool_)) << "the game and huoyan-save are built beside the tests";
   }
 

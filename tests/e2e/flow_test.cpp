@@ -2,16 +2,11 @@
 // tap it; what it leaves is read back from the save file and the summary line.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "engine/io/file.h"
-#include "engine/scene/world.h"
-#include "game/data/save_file.h"
-#include "game/data/world_refs.h"
+#include "e2e/game_runs.h"
 #include "game/data/zb.h"
 #include "support/fixture.h"
 
@@ -19,15 +14,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct GameRun {
-  int status = -1;
-  std::string out;  // stdout and stderr
-};
+using GameRun = e2e::Ran;  // out holds stdout and stderr
 
 class FlowE2eTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    game_ = fs::read_symlink("/proc/self/exe").parent_path() / "huoyan";
+    game_ = e2e::besideTheTests("huoyan");
     ASSERT_TRUE(fs::exists(game_)) << "the game is built beside the tests: " << game_;
   }
   GameRun play(const std::string& script, const std::string& extra = "", const std::string& seed = "3") {
@@ -37,29 +29,10 @@ class FlowE2eTest : public ::testing::Test {
   }
   // The game, headless on the test's data folder, with these options.
   GameRun launch(const std::string& options) {
-    const std::string cmd = game_.string() + " --headless --data-dir " + dir.str() + " " + options + " 2>&1";
-    GameRun r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf;
-    while (std::size_t n = std::fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
-    const int status = pclose(p);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return e2e::shell(game_.string() + " --headless --data-dir " + dir.str() + " " + options + " 2>&1");
   }
-  game::zb saved() {
-    game::zb out;
-    auto read = eng::io::readFile(dir.str() + game::savefile::kFile, game::savefile::kMaxFileBytes);
-    EXPECT_EQ(read.status, eng::io::ReadStatus::ok) << "no save file";
-    eng::World w;
-    game::SaveRefs refs(w);
-    EXPECT_TRUE(game::savefile::decodeOver(read.bytes, out, refs).ok);
-    return out;
-  }
-  static std::string summary(const std::string& out) {
-    auto at = out.rfind("run: ");
-    return at == std::string::npos ? std::string() : out.substr(at, out.find('\n', at) - at);
-  }
+  game::zb saved() { return e2e::savedProfile(dir.str()); }
+  static std::string summary(const std::string& out) { return e2e::summaryLine(out); }
 
   test::TempDir dir;
   fs::path game_;

@@ -3,13 +3,12 @@
 // script, never touches the player's save, and a log it cannot trust is refused with exit status 2.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "e2e/game_runs.h"
 #include "game/tools/input_log.h"
 #include "support/fixture.h"
 
@@ -26,7 +25,7 @@ struct GameRun {
 class ReplayE2eTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    game_ = fs::read_symlink("/proc/self/exe").parent_path() / "huoyan";
+    game_ = e2e::besideTheTests("huoyan");
     ASSERT_TRUE(fs::exists(game_)) << "the game is built beside the tests: " << game_;
   }
 
@@ -35,14 +34,8 @@ class ReplayE2eTest : public ::testing::Test {
   GameRun run(const std::string& options) {
     const std::string errFile = (dir.path() / "stderr.txt").string();
     const std::string cmd = "XDG_DATA_HOME=" + home.str() + " " + game_.string() + " " + options + " 2>" + errFile;
-    GameRun r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf;
-    while (std::size_t n = std::fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
-    const int status = pclose(p);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.err = read(errFile);
+    const e2e::Ran ran = e2e::shell(cmd);
+    GameRun r{ran.status, ran.out, read(errFile)};
     return r;
   }
   static std::string read(const std::string& path) {
@@ -51,10 +44,7 @@ class ReplayE2eTest : public ::testing::Test {
     s << in.rdbuf();
     return s.str();
   }
-  static std::string summary(const std::string& out) {
-    auto at = out.rfind("run: ");
-    return at == std::string::npos ? std::string() : out.substr(at, out.find('\n', at) - at);
-  }
+  static std::string summary(const std::string& out) { return e2e::summaryLine(out); }
   static int field(const std::string& line, const std::string& name) {
     auto at = line.find(" " + name + "=");
     return at == std::string::npos ? -1 : std::atoi(line.c_str() + at + name.size() + 2);

@@ -2,17 +2,11 @@
 // is read back from the save file.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
-#include "engine/io/file.h"
-#include "engine/scene/world.h"
-#include "game/data/save_file.h"
-#include "game/data/world_refs.h"
+#include "e2e/game_runs.h"
 #include "game/data/zb.h"
 #include "support/fixture.h"
 
@@ -23,7 +17,7 @@ namespace fs = std::filesystem;
 class RewardsE2eTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    game_ = fs::read_symlink("/proc/self/exe").parent_path() / "huoyan";
+    game_ = e2e::besideTheTests("huoyan");
     ASSERT_TRUE(fs::exists(game_)) << "the game is built beside the tests: " << game_;
   }
   // Runs the game on the script; returns its exit status, output in out.
@@ -32,22 +26,11 @@ class RewardsE2eTest : public ::testing::Test {
     std::ofstream(file) << script;
     const std::string cmd = game_.string() + " --headless --seed 5 --data-dir " + dir.str() +
                             " --now 2024-05-01T14:20 --script " + file + " " + options + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return -1;
-    std::array<char, 4096> buf;
-    while (std::size_t n = std::fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
-    const int status = pclose(p);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    e2e::Ran r = e2e::shell(cmd);
+    out += r.out;
+    return r.status;
   }
-  game::zb saved() {
-    game::zb out;
-    auto read = eng::io::readFile(dir.str() + game::savefile::kFile, game::savefile::kMaxFileBytes);
-    EXPECT_EQ(read.status, eng::io::ReadStatus::ok) << "no save file";
-    eng::World w;
-    game::SaveRefs refs(w);
-    EXPECT_TRUE(game::savefile::decodeOver(read.bytes, out, refs).ok);
-    return out;
-  }
+  game::zb saved() { return e2e::savedProfile(dir.str()); }
   // The gold pack's code, from the build's code table.
   static std::string goldCode() {
     std::ifstream in(std::string(HUOYAN_SOURCE_DIR) + "/assets/gift_codes.txt");
