@@ -21,7 +21,11 @@ eng::Entity* showDamageNumber(eng::World& w, eng::Entity* numberTemplate, int sh
   if (!numberTemplate || !readability(w).showsNumber(large)) return nullptr;
   // The number is written into the template, then copied: the copy carries it.
   setShownText(*numberTemplate, std::to_string(shown));
-  return w.instantiate(numberTemplate, at, eng::identityQuat());
+  eng::Entity* copy = w.instantiate(numberTemplate, at, eng::identityQuat());
+  // Large text makes the numbers larger too (the copy is renewed at the template's scale).
+  const float scale = readability(w).textScale();
+  if (copy && scale != 1.0f) copy->transform().setLocalScale(copy->transform().localScale() * scale);
+  return copy;
 }
 
 }  // namespace game

@@ -34,7 +34,8 @@ class HitScale final : public eng::Service {
 };
 
 // Counts the hit, then writes shown into the template and makes a copy at `at` when the setting shows a hit
-// of that damage. Returns the copy, or null when none was made.
+// of that damage, enlarged as labels are when the player chose large text. Returns the copy, or null when
+// none was made.
 eng::Entity* showDamageNumber(eng::World& w, eng::Entity* numberTemplate, int shown, float damage, eng::Vec3 at);
 
 }  // namespace game

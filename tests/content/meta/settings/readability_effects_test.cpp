@@ -3,6 +3,7 @@
 // driven through the UI's key events on the start screen and the pause panel.
 #include <set>
 
+#include "content/battle/battle_content.h"
 #include "content/content.h"
 #include "engine/render/backend.h"
 #include "engine/render/render_service.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/graphics.h"
 #include "engine/ui/ui_system.h"
 #include "engine/anim/animator.h"
+#include "game/battle/damage_numbers.h"
 #include "game/data/MyData.h"
 #include "game/battle/paths.h"
 #include "game/data/paths.h"
@@ -155,6 +157,24 @@ TEST(DamageNumbers, OffMakesNoNumberLargeHitsFewerAndTheRunGoesTheSameWay) {
   EXPECT_GT(large.numbers, 0) << "the first hits stand out";
   EXPECT_EQ(off.summary, all.summary) << "what the numbers show changes nothing in the run";
   EXPECT_EQ(large.summary, all.summary);
+}
+
+// Large text makes the floating numbers larger by the labels' factor; normal text leaves them as made.
+TEST_F(EffectsTest, LargeTextEnlargesTheDamageNumbers) {
+  for (auto size : {Readability::TextSize::normal, Readability::TextSize::large}) {
+    SCOPED_TRACE(int(size));
+    auto& s = world.service<game::ReadabilitySettings>();
+    Readability r = s.get();
+    r.textSize = size;
+    ASSERT_TRUE(s.set(r));
+    world.loadScene("stage1");
+    frames(2);
+    eng::Entity* number = world.assets().templates().get(content::paths::kDamageNumber);
+    ASSERT_NE(number, nullptr);
+    eng::Entity* copy = game::showDamageNumber(world, number, 123, 1.0f, eng::Vec3(0.0f));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FLOAT_EQ(copy->transform().localScale().x, number->transform().localScale().x * r.textScale());
+  }
 }
 
 TEST_F(EffectsTest, ScreenFlashesOffLeaveTheRedEdgesDarkWhenMonstersTouchTheHero) {
