@@ -46,15 +46,6 @@ namespace t = tuning;
 
 constexpr float kPi = 3.14159265f;
 
-eng::Animator& play(eng::Entity& e, std::shared_ptr<eng::AnimationClip> clip) {
-  auto c = std::make_shared<eng::AnimatorController>();
-  std::string name = clip->name();
-  c->addState(name, std::move(clip));
-  auto& a = e.add<eng::Animator>();
-  a.controller = c;
-  return a;
-}
-
 // A ring of slow shots flying out from where it is made; `offset` turns the ring.
 void buildRing(eng::World& w, eng::Entity& root, int shots, float offset, const char* key, Color tint) {
   const auto& a = t::bossAttacks;

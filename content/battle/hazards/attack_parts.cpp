@@ -27,15 +27,6 @@ using eng::Vec2;
 using eng::Vec3;
 constexpr float kPi = 3.14159265f;
 
-eng::Animator& play(eng::Entity& e, std::shared_ptr<eng::AnimationClip> clip) {
-  auto c = std::make_shared<eng::AnimatorController>();
-  std::string name = clip->name();
-  c->addState(name, std::move(clip));
-  auto& a = e.add<eng::Animator>();
-  a.controller = c;
-  return a;
-}
-
 }  // namespace
 
 void hurts(eng::World& w, eng::Entity& e, float radius, int damage, Hurter by) {

@@ -43,15 +43,6 @@ using eng::Vec3;
 namespace t = tuning;
 constexpr float kPi = 3.14159265f;
 
-eng::Animator& play(eng::Entity& e, std::shared_ptr<eng::AnimationClip> clip) {
-  auto c = std::make_shared<eng::AnimatorController>();
-  std::string name = clip->name();
-  c->addState(name, std::move(clip));
-  auto& a = e.add<eng::Animator>();
-  a.controller = c;
-  return a;
-}
-
 // A melee monster's root: physics, the walk toward the hero, drops, touch damage, a wobbling body.
 eng::Entity& monster(eng::World& w, eng::Entity& root, const t::Hazard& h, const char* key) {
   root.setTag(game::names::kMonsterTag);
