@@ -175,7 +175,7 @@ int runWindowed(const app::Options& o, eng::World& world) {
     return 1;
   }
   std::string why;
-  auto backend = eng::SdlBackend::forWindow(window, world.log(), o.software, &why);
+  auto backend = eng::SdlBackend::forWindow(window, world.log(), o.software, &why, !o.noVsync);
   if (!backend) {
     std::fprintf(stderr, "huoyan: %s\n", why.c_str());
     SDL_DestroyWindow(window);
@@ -190,6 +190,7 @@ int runWindowed(const app::Options& o, eng::World& world) {
   auto last = std::chrono::steady_clock::now();
   const auto began = last;
   double played = 0.0;  // a replay's seconds so far, which it shows at their own pace
+  auto firstShown = last;  // when the first frame was on screen (start-up left out of the frame rate)
   while (keepRunning(o, world)) {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
@@ -213,12 +214,20 @@ int runWindowed(const app::Options& o, eng::World& world) {
       world.log().info("start: first frame drawn " + std::to_string(msSinceStart()) + " ms after start");
       // The rest of the art (painted ahead meanwhile) becomes textures now, not in the middle of a battle.
       backend->prewarmArt();
+      firstShown = std::chrono::steady_clock::now();
     }
     if (session.replay) {
       played += dt;
       const double behind = played - std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
       if (behind > 0.001) SDL_Delay(static_cast<Uint32>(behind * 1000.0));
     }
+  }
+  if (const std::uint64_t shown = world.time().frameCount; shown > 1) {
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - firstShown).count();
+    char line[96];
+    std::snprintf(line, sizeof line, "window: %llu frames after the first in %.2f s, %.1f a second",
+                  static_cast<unsigned long long>(shown - 1), s, s > 0 ? (shown - 1) / s : 0.0);
+    world.log().info(line);
   }
   if (pads) app::closePads();
   render.setBackend(nullptr);

@@ -55,6 +55,8 @@ const char* usage() {
          "  --screenshot F.png draw the last frame (--frames N, else the first) offscreen into F.png;\n"
          "                     needs no display\n"
          "  --software         draw with SDL's software renderer even when a hardware one exists\n"
+         "  --no-vsync         show each frame as soon as it is drawn instead of waiting for the display's\n"
+         "                     refresh (to measure how many frames a second the renderer manages)\n"
          "  --debug            show the debug console (frame rate, log, system pages) on every scene\n"
          "  --script FILE      play the input commands of FILE through the game's own UI\n"
          "  --now YYYY-MM-DDTHH:MM  fix the device clock (what stamina reads) at that local time\n"
@@ -121,6 +123,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       r.options.replay = v;
     } else if (a == "--software") {
       r.options.software = true;
+    } else if (a == "--no-vsync") {
+      r.options.noVsync = true;
     } else if (a == "--debug") {
       r.options.debug = true;
     } else {

@@ -15,6 +15,7 @@ struct Options {
   std::optional<std::string> dataDir;
   std::optional<std::string> screenshot;  // PNG written from the last frame, drawn offscreen
   bool software = false;                  // the software renderer even when a hardware one exists
+  bool noVsync = false;                   // frames presented as soon as drawn, not at the display's refresh
   bool debug = false;                     // the debug console on every scene
   std::optional<std::string> script;      // a file of input commands played through the UI
   // The device clock fixed at this local date and time (year, month, day, hour, minute).

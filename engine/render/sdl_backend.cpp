@@ -24,9 +24,11 @@ SdlBackend::~SdlBackend() {
   if (surface_) SDL_FreeSurface(surface_);
 }
 
-std::unique_ptr<SdlBackend> SdlBackend::forWindow(SDL_Window* window, Log& log, bool preferSoftware, std::string* why) {
+std::unique_ptr<SdlBackend> SdlBackend::forWindow(SDL_Window* window, Log& log, bool preferSoftware, std::string* why,
+                                                  bool vsync) {
   SDL_Renderer* r = nullptr;
-  if (!preferSoftware) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!preferSoftware)
+    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
   bool software = false;
   if (!r) {
     r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -38,7 +40,8 @@ std::unique_ptr<SdlBackend> SdlBackend::forWindow(SDL_Window* window, Log& log, 
   }
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(r, &info) == 0) software = software || (info.flags & SDL_RENDERER_SOFTWARE);
-  log.info(std::string("render: ") + (info.name ? info.name : "?") + (software ? " (software)" : ""));
+  log.info(std::string("render: ") + (info.name ? info.name : "?") + (software ? " (software)" : "") +
+           (info.flags & SDL_RENDERER_PRESENTVSYNC ? ", vsync" : ", no vsync"));
   return std::unique_ptr<SdlBackend>(new SdlBackend(window, r, nullptr, software, log));
 }
 

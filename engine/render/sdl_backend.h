@@ -17,9 +17,10 @@ class SdlDraw;
 class SdlBackend final : public RenderBackend {
  public:
   // A window's renderer: the hardware one when it can be made, the software renderer otherwise (or always,
-  // with preferSoftware). Null with *why set when neither works.
+  // with preferSoftware). Null with *why set when neither works. Without vsync, present() shows the frame
+  // at once instead of at the display's next refresh.
   static std::unique_ptr<SdlBackend> forWindow(SDL_Window* window, Log& log, bool preferSoftware,
-                                               std::string* why);
+                                               std::string* why, bool vsync = true);
   // The software renderer on a surface of w x h pixels: no display, no SDL_Init needed (screenshots, tests,
   // benchmarks).
   static std::unique_ptr<SdlBackend> offscreen(int width, int height, Log& log, std::string* why);

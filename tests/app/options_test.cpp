@@ -19,6 +19,8 @@ TEST(Options, GoodCommandLines) {
 TEST(Options, ScreenshotAndSoftwareRenderer) {
   auto r = app::parseOptions({"--screenshot", "out/Shot.PNG", "--frames", "30", "--software", "--headless"});
   ASSERT_EQ(r.error, "");
+  EXPECT_FALSE(r.options.noVsync);
+  EXPECT_TRUE(app::parseOptions({"--no-vsync"}).options.noVsync);
   EXPECT_EQ(r.options.screenshot, "out/Shot.PNG");
   EXPECT_EQ(r.options.frames, 30u);
   EXPECT_TRUE(r.options.software);
