@@ -117,8 +117,9 @@ SdlDraw::Texture& SdlDraw::textureFor(const std::string& key, bool logMissing) {
   return ref;
 }
 
-SdlDraw::Texture& SdlDraw::internal(const std::string& name, art::Image image) {
+SdlDraw::Texture& SdlDraw::internal(const std::string& name, art::Image (*paint)()) {
   if (auto it = byKey_.find(name); it != byKey_.end()) return *it->second;
+  art::Image image = paint();
   art::ArtInfo info{image.w, image.h, Vec2(1.0f), image.w / 2 - 1};
   auto t = std::make_unique<Texture>(make(name, image, info));
   t->generated = false;
@@ -455,7 +456,7 @@ void SdlDraw::screenEffect(const Material& material) {
   }
   float vignette = std::clamp(material.getFloat(screen_effect::kVignette, 0.0f), 0.0f, 1.0f);
   if (vignette > 0) {
-    Texture& v = internal("_vignette", art::paintVignette(270, 480));
+    Texture& v = internal("_vignette", [] { return art::paintVignette(270, 480); });
     // A smooth picture: stretched with linear filtering (which SDL's software renderer does for plain copies
     // too), so a small image serves every window size.
     SDL_SetTextureScaleMode(v.levels[kPlain][0], SDL_ScaleModeLinear);

@@ -83,7 +83,8 @@ class SdlDraw final : public RenderContext, public ScreenDraw {
   };
   Texture& texture(SpriteRef sprite);
   Texture& textureFor(const std::string& key, bool logMissing);
-  Texture& internal(const std::string& name, art::Image image);
+  // A texture of our own drawing, painted on first use only.
+  Texture& internal(const std::string& name, art::Image (*paint)());
   Texture make(std::string key, const art::Image& base, const art::ArtInfo& info);
   SDL_Texture* upload(const art::Image& img);
   void destroy(SDL_Texture* tex);

@@ -180,9 +180,9 @@ void SdlDraw::panel(const ScreenRect& rect, const PanelStyle& style) {
       }
     }
   };
-  Texture& round = internal("_round", art::paintRoundedSquare(256, 0));
+  Texture& round = internal("_round", [] { return art::paintRoundedSquare(256, 0); });
   if (style.shadow > 0) {
-    Texture& soft = internal("_roundSoft", art::paintRoundedSquare(256, 24));
+    Texture& soft = internal("_roundSoft", [] { return art::paintRoundedSquare(256, 24); });
     ScreenRect sh{rect.x + style.shadow * 0.5f, rect.y - style.shadow, rect.w, rect.h};
     Color c = Color::hex(0x000000, 0.45f);
     rounded(soft, sh.inset(-style.shadow * 0.5f), style.cornerRadius + style.shadow * 0.5f, c, c);
