@@ -101,6 +101,7 @@ class Component : public Object {
   mutable std::uint8_t hooks_ = kHooksUnknown;
   mutable std::int32_t typeIndex_ = -1;  // not yet found
   std::size_t worldSlot_ = 0;
+  std::size_t updateSlot_ = 0, lateUpdateSlot_ = 0;  // places in the World's lists of those it updates
 };
 
 namespace detail {

@@ -43,7 +43,7 @@ void Component::setEnabled(bool on) {
 }
 
 Entity::Entity(EntityOwner& owner, std::string name, std::uint64_t serial, ObjectId reserved)
-    : Object(reserved), owner_(&owner), name_(std::move(name)), serial_(serial), transform_(*this) {}
+    : Object(reserved), owner_(&owner), world_(owner.world()), name_(std::move(name)), serial_(serial), transform_(*this) {}
 
 Entity::~Entity() = default;
 

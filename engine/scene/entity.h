@@ -46,8 +46,8 @@ class Entity final : public Object {
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
   Entity* parent() const;
-  // null for a template's entities
-  World* world() const { return owner_->world(); }
+  // null for a template's entities; asked of the owner once, when the entity is made
+  World* world() const { return world_; }
   EntityOwner& owner() const { return *owner_; }
   // Marked for destruction at the end of this frame.
   bool destroyPending() const { return destroyPending_; }
@@ -119,6 +119,7 @@ class Entity final : public Object {
   void refreshActiveInHierarchy();
 
   EntityOwner* owner_;
+  World* world_;
   std::string name_;
   std::string tag_ = "Untagged";
   bool activeSelf_ = true;

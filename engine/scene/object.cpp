@@ -5,12 +5,21 @@
 #include <vector>
 
 namespace eng {
+namespace detail {
+constinit TableView gTableView;
+}  // namespace detail
 namespace {
 
 struct Table {
   std::vector<Object*> objects{nullptr};       // slot 0 stays empty
   std::vector<std::uint32_t> generations{0};
   std::vector<std::uint32_t> free;
+
+  Table() { publish(); }
+  ~Table() { detail::gTableView = detail::TableView{}; }  // an id looked up after this reads as gone
+  void publish() {
+    detail::gTableView = detail::TableView{objects.data(), generations.data(), objects.size()};
+  }
 
   ObjectId allocate(Object* o) {
     std::uint32_t index;
@@ -21,6 +30,7 @@ struct Table {
       index = static_cast<std::uint32_t>(objects.size());
       objects.push_back(nullptr);
       generations.push_back(0);
+      publish();
     }
     objects[index] = o;
     if (++generations[index] == 0) generations[index] = 1;
@@ -86,12 +96,6 @@ void Object::renewId(ObjectId reserved) {
 }
 
 namespace detail {
-
-Object* lookup(ObjectId id) {
-  auto& t = table();
-  if (!id.valid() || id.index >= t.objects.size() || t.generations[id.index] != id.generation) return nullptr;
-  return t.objects[id.index];
-}
 
 namespace {
 std::vector<CloneScope::Entry>& scopeEntries() {

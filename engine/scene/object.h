@@ -42,8 +42,21 @@ class Object {
 
 namespace detail {
 
-// The live object behind an id, or null.
-Object* lookup(ObjectId id);
+// Where the process's object table keeps its slots, for the lookup below: refreshed whenever the table grows.
+// Plain pointers, zero until the first object is made, so it is ready before any constructor runs.
+struct TableView {
+  Object* const* objects = nullptr;
+  const std::uint32_t* generations = nullptr;
+  std::size_t size = 0;
+};
+extern constinit TableView gTableView;
+
+// The live object behind an id, or null. Inline: Refs are resolved thousands of times a frame.
+inline Object* lookup(ObjectId id) {
+  const TableView& t = gTableView;
+  if (!id.valid() || id.index >= t.size || t.generations[id.index] != id.generation) return nullptr;
+  return t.objects[id.index];
+}
 
 // While a tree is being cloned, maps each original's id to the id reserved for its copy, so that Refs copied
 // inside the tree point into the copy.

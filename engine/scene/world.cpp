@@ -15,10 +15,11 @@ constexpr int kMaxPhysicsStepsPerFrame = 8;
 
 void World::Index::add(const std::string& key, Entity* e) {
   auto& list = map[key];
-  // Kept in creation order, so the first active one is the first created.
-  auto at = std::upper_bound(list.begin(), list.end(), e,
-                             [](Entity* a, Entity* b) { return a->serial() < b->serial(); });
-  list.insert(at, e);
+  // Kept in creation order, so the first active one is the first created. A new entity is the newest: at
+  // the end.
+  auto at = std::upper_bound(list.slots.begin(), list.slots.end(), e->serial(),
+                             [](std::uint64_t s, const Slot& slot) { return s < slot.serial; });
+  list.slots.insert(at, Slot{e->serial(), e});
 }
 
 void World::Index::remove(const std::string& key, Entity* e) {
@@ -26,10 +27,14 @@ void World::Index::remove(const std::string& key, Entity* e) {
   if (it == map.end()) return;
   // The list is in creation order: the entity is found by its serial, not by a walk. An emptied list stays:
   // the next entity of that name or tag (a monster, a shot) reuses it.
-  auto& list = it->second;
-  auto at = std::lower_bound(list.begin(), list.end(), e,
-                             [](Entity* a, Entity* b) { return a->serial() < b->serial(); });
-  if (at != list.end() && *at == e) list.erase(at);
+  List& list = it->second;
+  auto at = std::lower_bound(list.slots.begin(), list.slots.end(), e->serial(),
+                             [](const Slot& slot, std::uint64_t s) { return slot.serial < s; });
+  if (at == list.slots.end() || at->entity != e) return;
+  at->entity = nullptr;
+  if (++list.gaps * 2 < list.slots.size()) return;
+  std::erase_if(list.slots, [](const Slot& slot) { return slot.entity == nullptr; });
+  list.gaps = 0;
 }
 
 World::World()
@@ -88,20 +93,16 @@ void World::step(float unscaledDt) {
   eachService([this](Service& s) { s.input(*this); });                                 // 1
   runStarts();                                                                        // 2
   runPhysics(time_.deltaTime);                                                        // 3
-  for (std::size_t i = 0, n = components_.size(); i < n; ++i) {                      // 4
-    Component* c = components_[i];
-    // Only types with an update of their own are called (and the check is isActiveAndEnabled, inline).
-    if (c && c->started_ && (c->hooks() & Component::kUpdateHook) && c->enabled_ && c->entity_ &&
-        c->entity_->activeInHierarchy())
-      c->update();
+  for (std::size_t i = 0, n = updaters_.size(); i < n; ++i) {                        // 4
+    Component* c = updaters_[i];
+    // Only types with an update of their own are listed (and the check is isActiveAndEnabled, inline).
+    if (c && c->started_ && c->enabled_ && c->entity_ && c->entity_->activeInHierarchy()) c->update();
   }
   eachService([this](Service& s) { s.particles(*this, time_.deltaTime); });           // 5
   eachService([this](Service& s) { s.animation(*this, time_.deltaTime); });           // 6
-  for (std::size_t i = 0, n = components_.size(); i < n; ++i) {                      // 7
-    Component* c = components_[i];
-    if (c && c->started_ && (c->hooks() & Component::kLateUpdateHook) && c->enabled_ && c->entity_ &&
-        c->entity_->activeInHierarchy())
-      c->lateUpdate();
+  for (std::size_t i = 0, n = lateUpdaters_.size(); i < n; ++i) {                    // 7
+    Component* c = lateUpdaters_[i];
+    if (c && c->started_ && c->enabled_ && c->entity_ && c->entity_->activeInHierarchy()) c->lateUpdate();
   }
   if (renderEnabled_) eachService([this](Service& s) { s.render(*this); });            // 8
   flushDestroyed();                                                                    // 9
@@ -175,7 +176,24 @@ std::unique_ptr<Entity> World::takeEntity(Entity& e) {
 void World::componentAdded(Component& c) {
   c.worldSlot_ = components_.size();
   components_.push_back(&c);
+  const std::uint8_t hooks = c.hooks();
+  if (hooks & Component::kUpdateHook) {
+    c.updateSlot_ = updaters_.size();
+    updaters_.push_back(&c);
+  }
+  if (hooks & Component::kLateUpdateHook) {
+    c.lateUpdateSlot_ = lateUpdaters_.size();
+    lateUpdaters_.push_back(&c);
+  }
   pendingStart_.emplace_back(&c);
+}
+
+void World::unlist(Component& c) {
+  components_[c.worldSlot_] = nullptr;
+  const std::uint8_t hooks = c.hooks();
+  if (hooks & Component::kUpdateHook) updaters_[c.updateSlot_] = nullptr;
+  if (hooks & Component::kLateUpdateHook) lateUpdaters_[c.lateUpdateSlot_] = nullptr;
+  componentsHaveHoles_ = true;
 }
 
 void World::nameChanged(Entity& e, const std::string& oldName) {
@@ -215,8 +233,8 @@ void World::setFocused(bool focused) {
 Entity* World::find(std::string_view name) const {
   auto it = names_.map.find(name);
   if (it == names_.map.end()) return nullptr;
-  for (Entity* e : it->second)
-    if (e->activeInHierarchy()) return e;
+  for (const Index::Slot& s : it->second.slots)
+    if (s.entity && s.entity->activeInHierarchy()) return s.entity;
   return nullptr;
 }
 
@@ -230,15 +248,15 @@ void World::findWithTag(std::string_view tag, std::vector<Entity*>& out) const {
   out.clear();
   auto it = tags_.map.find(tag);
   if (it == tags_.map.end()) return;
-  for (Entity* e : it->second)
-    if (e->activeInHierarchy()) out.push_back(e);
+  for (const Index::Slot& s : it->second.slots)
+    if (s.entity && s.entity->activeInHierarchy()) out.push_back(s.entity);
 }
 
 Entity* World::findFirstWithTag(std::string_view tag) const {
   auto it = tags_.map.find(tag);
   if (it == tags_.map.end()) return nullptr;
-  for (Entity* e : it->second)
-    if (e->activeInHierarchy()) return e;
+  for (const Index::Slot& s : it->second.slots)
+    if (s.entity && s.entity->activeInHierarchy()) return s.entity;
   return nullptr;
 }
 
@@ -421,9 +439,8 @@ void World::destroyNow(Entity& e) {
   while (!e.transform().children().empty()) destroyNow(e.transform().children().back()->entity());
   for (auto& c : e.components_) {
     if (c->started_) c->onDestroy();
-    components_[c->worldSlot_] = nullptr;
+    unlist(*c);
   }
-  componentsHaveHoles_ = componentsHaveHoles_ || !e.components_.empty();
   names_.remove(e.name(), &e);
   tags_.remove(e.tag(), &e);
   if (Transform* p = e.transform().parent()) std::erase(p->children_, &e.transform());
@@ -449,8 +466,7 @@ void World::flushDestroyed() {
       if (!c) continue;
       Entity& owner = c->entity();
       if (c->started_) c->onDestroy();
-      components_[c->worldSlot_] = nullptr;
-      componentsHaveHoles_ = true;
+      unlist(*c);
       std::erase_if(owner.components_, [c](auto& up) { return up.get() == c; });
     }
     componentDestroyBatch_.clear();
@@ -463,6 +479,10 @@ void World::flushDestroyed() {
   if (componentsHaveHoles_) {
     std::erase(components_, nullptr);
     for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->worldSlot_ = i;
+    std::erase(updaters_, nullptr);
+    for (std::size_t i = 0; i < updaters_.size(); ++i) updaters_[i]->updateSlot_ = i;
+    std::erase(lateUpdaters_, nullptr);
+    for (std::size_t i = 0; i < lateUpdaters_.size(); ++i) lateUpdaters_[i]->lateUpdateSlot_ = i;
     componentsHaveHoles_ = false;
   }
 }

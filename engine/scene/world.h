@@ -125,8 +125,19 @@ class World final : public EntityOwner {
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
   struct Index {
+    // Each key's entities in creation order. One that goes leaves its serial behind with a null entity, so
+    // a removal is a binary search and a store, not a shift of every later entry; a list is closed up once
+    // half of it is such gaps.
+    struct Slot {
+      std::uint64_t serial;
+      Entity* entity;
+    };
+    struct List {
+      std::vector<Slot> slots;
+      std::size_t gaps = 0;
+    };
     // Looked up by string_view without building a string: find() runs many times a frame.
-    std::unordered_map<std::string, std::vector<Entity*>, StringHash, std::equal_to<>> map;
+    std::unordered_map<std::string, List, StringHash, std::equal_to<>> map;
     void add(const std::string& key, Entity* e);
     void remove(const std::string& key, Entity* e);
   };
@@ -145,6 +156,7 @@ class World final : public EntityOwner {
   void addEntity(std::unique_ptr<Entity> owned);
   std::unique_ptr<Entity> takeEntity(Entity& e);
   void refreshEnabled(Entity& e);
+  void unlist(Component& c);
   void addService(std::unique_ptr<Service> s, std::type_index type, ServiceOrder order);
   // Calls hook(service) for every service in the order of ServiceOrder.
   template <class Hook>
@@ -168,6 +180,8 @@ class World final : public EntityOwner {
   std::size_t liveEntities_ = 0;
   std::uint64_t nextSerial_ = 1;
   std::vector<Component*> components_;  // creation order; null where one was destroyed
+  // The same, only those whose type has an update or a lateUpdate of its own: the frame walks these.
+  std::vector<Component*> updaters_, lateUpdaters_;
   bool componentsHaveHoles_ = false;
   // Each queue has a twin that holds the batch being worked through, so neither gives up its capacity.
   std::vector<Ref<Component>> pendingStart_, startBatch_;

@@ -74,6 +74,36 @@ TEST_F(LookupTest, TagsListActiveEntitiesInCreationOrder) {
   EXPECT_TRUE(world.findWithTag("nothing").empty());
 }
 
+TEST_F(LookupTest, NamesAndTagsKeepCreationOrderWhileMostOfThemGo) {
+  // Enough go at once that the lists close up their gaps; the survivors and the newcomers stay in order.
+  std::vector<Entity*> all;
+  for (int i = 0; i < 12; ++i) {
+    Entity& e = world.create("dup");
+    e.setTag("Finish");
+    all.push_back(&e);
+  }
+  for (int i : {0, 1, 2, 4, 5, 6, 7, 9, 10}) world.destroy(*all[std::size_t(i)]);
+  frames(1);
+  EXPECT_EQ(world.find("dup"), all[3]);
+  EXPECT_EQ(world.findWithTag("Finish"), (std::vector<Entity*>{all[3], all[8], all[11]}));
+  Entity& late = world.create("dup");
+  late.setTag("Finish");
+  all[3]->setActive(false);
+  EXPECT_EQ(world.find("dup"), all[8]);
+  EXPECT_EQ(world.findWithTag("Finish"), (std::vector<Entity*>{all[8], all[11], &late}));
+  all[8]->setTag("Untagged");
+  all[11]->setName("other");
+  EXPECT_EQ(world.findFirstWithTag("Finish"), all[11]);
+  EXPECT_EQ(world.find("dup"), all[8]);
+  all[8]->setName("other");
+  EXPECT_EQ(world.find("dup"), &late);
+  EXPECT_EQ(world.find("other"), all[8]);
+  for (Entity* e : {all[3], all[8], all[11], &late}) world.destroy(*e);
+  frames(1);
+  EXPECT_EQ(world.find("dup"), nullptr);
+  EXPECT_TRUE(world.findWithTag("Finish").empty());
+}
+
 TEST_F(LookupTest, RefsToEntitiesAndComponentsReadNullAfterDestruction) {
   Entity& e = world.create("e");
   auto& h = e.add<Holder>();

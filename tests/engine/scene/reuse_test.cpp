@@ -20,6 +20,12 @@ struct Shot : eng::ComponentOf<Shot> {
 
 struct Extra : eng::ComponentOf<Extra> {};
 
+struct Ticking : eng::ComponentOf<Ticking> {
+  int updates = 0, lates = 0;
+  void update() override { ++updates; }
+  void lateUpdate() override { ++lates; }
+};
+
 class ReuseTest : public test::WorldTest {
  protected:
   // A template "shot" with a child "body"; the root's Shot points at the body and at itself.
@@ -84,6 +90,25 @@ TEST_F(ReuseTest, AKeptCopyComesBackAsTheTemplateMadeItWithFreshIds) {
   frames(1);
   EXPECT_EQ(s->starts, 1) << "the reused copy starts again";
   EXPECT_EQ(world.entityCount(), 2u);
+}
+
+TEST_F(ReuseTest, AKeptCopyIsUpdatedOnceAFrameAndAGoneOneNotAtAll) {
+  auto& tpl = world.assets().templates().make("ticker");
+  tpl.add<Ticking>();
+  Entity* first = world.instantiate(&tpl);
+  Entity* other = world.instantiate(&tpl);
+  frames(2);
+  auto* ticking = first->get<Ticking>();
+  EXPECT_EQ(ticking->updates, 2);
+  world.destroy(*first);
+  frames(3);
+  EXPECT_EQ(ticking->updates, 3) << "updated in the frame it goes at the end of, then no more";
+  Entity* again = world.instantiate(&tpl);
+  ASSERT_EQ(again, first) << "the kept copy is the one reused";
+  frames(4);
+  EXPECT_EQ(ticking->updates, 4) << "made anew, then updated once a frame";
+  EXPECT_EQ(ticking->lates, 4);
+  EXPECT_EQ(other->get<Ticking>()->updates, 9);
 }
 
 TEST_F(ReuseTest, ManyCopiesAtOnceEachGetTheirOwnParts) {
