@@ -1,11 +1,17 @@
 #include "engine/render/soft_blit.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstring>
 #include <condition_variable>
 #include <mutex>
 #include <system_error>
 #include <thread>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace eng {
 
@@ -89,65 +95,108 @@ inline void plainOtherOrder(std::uint32_t s, std::uint32_t& d) {
   d = outA << 24 | ch(16) << 16 | ch(8) << 8 | ch(0);
 }
 
-// An unscaled, unmodulated blend of src (w x h at s.x, s.y) to d, rows [y0, y1) only.
-template <bool kSameOrder>
-void blitPlain(SDL_Surface* target, const SoftImage& img, const SDL_Rect& s, const SDL_Rect& d, int y0, int y1) {
-  auto* base = static_cast<std::uint8_t*>(target->pixels);
-  const int first = std::max(0, y0 - d.y), last = std::min(d.h, y1 - d.y);
-  for (int y = first; y < last; ++y) {
-    const std::uint32_t* srow = img.px.data() + static_cast<std::size_t>(s.y + y) * img.w + s.x;
-    auto* drow = reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(d.y + y) * target->pitch) + d.x;
-    for (int x = 0; x < d.w; ++x) {
-      if (kSameOrder)
-        plainSameOrder(srow[x], drow[x]);
-      else
-        plainOtherOrder(srow[x], drow[x]);
-    }
-  }
-}
-
-// src scaled to the whole of d (nearest, in SDL's 16.16 steps), of which only the part within cut lands,
-// each texel by `pixel`: SDL's way with a scaled copy past the output's edge. Rows [y0, y1) only.
-template <class Pixel>
-void blitWhole(SDL_Surface* target, const SoftImage& img, const SDL_Rect& s, const SDL_Rect& d, const SDL_Rect& cut,
-               int y0, int y1, Pixel pixel) {
-  auto* base = static_cast<std::uint8_t*>(target->pixels);
-  const std::uint64_t incy = (static_cast<std::uint64_t>(s.h) << 16) / static_cast<std::uint64_t>(d.h);
-  const std::uint64_t incx = (static_cast<std::uint64_t>(s.w) << 16) / static_cast<std::uint64_t>(d.w);
-  const int first = std::max(cut.y, y0), last = std::min(cut.y + cut.h, y1);
-  for (int y = first; y < last; ++y) {
-    const std::uint64_t posy = incy / 2 + incy * static_cast<std::uint64_t>(y - d.y);
-    const std::uint32_t* srow = img.px.data() + static_cast<std::size_t>(s.y + static_cast<int>(posy >> 16)) * img.w + s.x;
-    auto* drow = reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(y) * target->pitch);
-    std::uint64_t posx = incx / 2 + incx * static_cast<std::uint64_t>(cut.x - d.x);
-    for (int x = cut.x; x < cut.x + cut.w; ++x, posx += incx) pixel(srow[posx >> 16], drow[x]);
-  }
-}
-
-// src (w x h at sx, sy of the image) to dst (dw x dh at dx, dy of the target), nearest sampling in SDL's
-// 16.16 steps, starting half a step in.
-// Only target rows [y0, y1) are drawn.
+// put<kAdd, kModulate> over n texels in a row, several at a time where the machine has vector registers:
+// the same integer steps on every channel at once (a texel that adds nothing or is fully clear comes out
+// as the pixel it was, as the one-at-a-time form leaves it).
 template <bool kAdd, bool kModulate>
-void blit(SDL_Surface* target, const SoftImage& img, const SDL_Rect& s, const SDL_Rect& d, SDL_Color m, int y0, int y1) {
-  const std::uint32_t mr = m.r, mg = m.g, mb = m.b, ma = m.a;
-  auto* base = static_cast<std::uint8_t*>(target->pixels);
-  const int first = std::max(0, y0 - d.y), last = std::min(d.h, y1 - d.y);
-  if (s.w == d.w && s.h == d.h) {
-    for (int y = first; y < last; ++y) {
-      const std::uint32_t* srow = img.px.data() + static_cast<std::size_t>(s.y + y) * img.w + s.x;
-      auto* drow = reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(d.y + y) * target->pitch) + d.x;
-      for (int x = 0; x < d.w; ++x) put<kAdd, kModulate>(srow[x], drow[x], mr, mg, mb, ma);
+void putSpan(const std::uint32_t* s, std::uint32_t* d, int n, SDL_Color m) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), ones = _mm_set1_epi16(1), c255 = _mm_set1_epi16(255);
+  // Lanes of two pixels in memory order: blue, green, red, alpha.
+  const __m128i mod = _mm_setr_epi16(m.b, m.g, m.r, m.a, m.b, m.g, m.r, m.a);
+  const __m128i alphaLane = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
+  const __m128i colourLanes = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
+  const __m128i colourBytes = _mm_set1_epi32(0x00FFFFFF);
+  auto div255 = [&](__m128i x) { return _mm_srli_epi16(_mm_add_epi16(x, _mm_add_epi16(ones, _mm_srli_epi16(x, 8))), 8); };
+  // Two texels (16-bit lanes) modulated and premultiplied: colour by alpha, the alpha lane kept.
+  auto texels = [&](__m128i t, __m128i& alpha) {
+    if (kModulate) t = div255(_mm_mullo_epi16(t, mod));
+    alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(t, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    return div255(_mm_mullo_epi16(t, _mm_or_si128(_mm_and_si128(alpha, colourLanes), alphaLane)));
+  };
+  for (; i + 4 <= n; i += 4) {
+    const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+    __m128i alo, ahi;
+    const __m128i lo = texels(_mm_unpacklo_epi8(sv, zero), alo), hi = texels(_mm_unpackhi_epi8(sv, zero), ahi);
+    __m128i out;
+    if (kAdd) {
+      out = _mm_adds_epu8(dv, _mm_and_si128(_mm_packus_epi16(lo, hi), colourBytes));
+    } else {
+      const __m128i dlo = _mm_add_epi16(lo, div255(_mm_mullo_epi16(_mm_unpacklo_epi8(dv, zero), _mm_sub_epi16(c255, alo))));
+      const __m128i dhi = _mm_add_epi16(hi, div255(_mm_mullo_epi16(_mm_unpackhi_epi8(dv, zero), _mm_sub_epi16(c255, ahi))));
+      out = _mm_packus_epi16(dlo, dhi);
     }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), out);
+  }
+#endif
+  for (; i < n; ++i) put<kAdd, kModulate>(s[i], d[i], m.r, m.g, m.b, m.a);
+}
+
+// What a copy does to n texels of a row landing on n pixels (the texels in a row, already sampled).
+void span(const SoftCanvas::Op& op, const std::uint32_t* s, std::uint32_t* d, int n) {
+  if (op.plain) {
+    if (op.image->format == SDL_PIXELFORMAT_ARGB8888)
+      for (int i = 0; i < n; ++i) plainSameOrder(s[i], d[i]);
+    else
+      for (int i = 0; i < n; ++i) plainOtherOrder(s[i], d[i]);
+  } else if (op.add) {
+    op.modulate ? putSpan<true, true>(s, d, n, op.mod) : putSpan<true, false>(s, d, n, op.mod);
+  } else {
+    op.modulate ? putSpan<false, true>(s, d, n, op.mod) : putSpan<false, false>(s, d, n, op.mod);
+  }
+}
+
+// An unscaled copy of row sy, columns [sx, sx + n) to d: only the runs that show, an opaque run of a
+// plain blend copied as it is.
+void unscaledRow(const SoftCanvas::Op& op, int sy, int sx, int n, std::uint32_t* d) {
+  const SoftImage& img = *op.image;
+  const std::uint32_t* row = img.px.data() + static_cast<std::size_t>(sy) * img.w;
+  const int end = sx + n;
+  const SoftImage::Run* r = img.runs.data() + img.rows[sy];
+  const SoftImage::Run* last = img.runs.data() + img.rows[sy + 1];
+  for (; r != last && r->x1 <= sx; ++r) {
+  }
+  while (r != last && r->x0 < end) {
+    int a = std::max(r->x0, sx), b = std::min(r->x1, end);
+    if (op.plain) {
+      if (r->opaque)
+        std::memcpy(d + (a - sx), row + a, static_cast<std::size_t>(b - a) * 4);
+      else
+        span(op, row + a, d + (a - sx), b - a);
+      ++r;
+    } else {
+      // Runs that touch are one span whatever their kind.
+      for (++r; r != last && r->x0 == b && b < end; ++r) b = std::min(r->x1, end);
+      span(op, row + a, d + (a - sx), b - a);
+    }
+  }
+}
+
+// The copy's target rows [y0, y1) (already within the copy).
+void rows(SDL_Surface* target, const SoftCanvas::Op& op, int y0, int y1) {
+  auto* base = static_cast<std::uint8_t*>(target->pixels);
+  auto rowAt = [&](int y) { return reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(y) * target->pitch); };
+  const SoftImage& img = *op.image;
+  const SDL_Rect &s = op.s, &d = op.d;
+  if (!op.whole && s.w == d.w && s.h == d.h) {
+    for (int y = y0; y < y1; ++y) unscaledRow(op, s.y + (y - d.y), s.x, d.w, rowAt(y) + d.x);
     return;
   }
+  // Nearest sampling in SDL's 16.16 steps, starting half a step in; a copy scaled past the output's edge is
+  // scaled whole and only its part within cut lands.
   const std::uint64_t incy = (static_cast<std::uint64_t>(s.h) << 16) / static_cast<std::uint64_t>(d.h);
   const std::uint64_t incx = (static_cast<std::uint64_t>(s.w) << 16) / static_cast<std::uint64_t>(d.w);
-  std::uint64_t posy = incy / 2 + incy * static_cast<std::uint64_t>(first);
-  for (int y = first; y < last; ++y, posy += incy) {
+  const SDL_Rect& out = op.whole ? op.cut : d;
+  thread_local std::vector<std::uint32_t> sampled;
+  sampled.resize(static_cast<std::size_t>(out.w));
+  for (int y = y0; y < y1; ++y) {
+    const std::uint64_t posy = incy / 2 + incy * static_cast<std::uint64_t>(y - d.y);
     const std::uint32_t* srow = img.px.data() + static_cast<std::size_t>(s.y + static_cast<int>(posy >> 16)) * img.w + s.x;
-    auto* drow = reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(d.y + y) * target->pitch) + d.x;
-    std::uint64_t posx = incx / 2;
-    for (int x = 0; x < d.w; ++x, posx += incx) put<kAdd, kModulate>(srow[posx >> 16], drow[x], mr, mg, mb, ma);
+    std::uint64_t posx = incx / 2 + incx * static_cast<std::uint64_t>(out.x - d.x);
+    for (int x = 0; x < out.w; ++x, posx += incx) sampled[static_cast<std::size_t>(x)] = srow[posx >> 16];
+    span(op, sampled.data(), rowAt(y) + out.x, out.w);
   }
 }
 
@@ -165,6 +214,24 @@ SoftImage softImageOf(const std::uint8_t* rgba, int w, int h, int pitch, Uint32 
       img.px[static_cast<std::size_t>(y) * w + x] = (std::uint32_t(p[3]) << 24) | (std::uint32_t(p[0]) << 16) |
                                                      (std::uint32_t(p[1]) << 8) | std::uint32_t(p[2]);
     }
+  img.rows.reserve(static_cast<std::size_t>(h) + 1);
+  for (int y = 0; y < h; ++y) {
+    img.rows.push_back(static_cast<std::uint32_t>(img.runs.size()));
+    const std::uint32_t* row = img.px.data() + static_cast<std::size_t>(y) * w;
+    for (int x = 0; x < w;) {
+      const std::uint32_t a = row[x] >> 24;
+      int e = x + 1;
+      if (a == 0) {
+        while (e < w && (row[e] >> 24) == 0) ++e;
+      } else {
+        const bool opaque = a == 255;
+        while (e < w && (row[e] >> 24) != 0 && ((row[e] >> 24) == 255) == opaque) ++e;
+        img.runs.push_back(SoftImage::Run{x, e, opaque});
+      }
+      x = e;
+    }
+  }
+  img.rows.push_back(static_cast<std::uint32_t>(img.runs.size()));
   return img;
 }
 
@@ -244,37 +311,11 @@ bool prepare(SDL_Surface* target, const SDL_Rect& clip, const SoftImage& image, 
 }
 
 void run(SDL_Surface* target, const SoftCanvas::Op& op, int y0, int y1) {
-  if (op.d.w <= 0 || op.d.h <= 0 || op.d.y >= y1 || op.d.y + op.d.h <= y0) return;
-  if (op.whole) {
-    const std::uint32_t mr = op.mod.r, mg = op.mod.g, mb = op.mod.b, ma = op.mod.a;
-    const SoftImage& img = *op.image;
-    if (op.plain && img.format == SDL_PIXELFORMAT_ARGB8888)
-      blitWhole(target, img, op.s, op.d, op.cut, y0, y1, [](std::uint32_t s, std::uint32_t& d) { plainSameOrder(s, d); });
-    else if (op.plain)
-      blitWhole(target, img, op.s, op.d, op.cut, y0, y1, [](std::uint32_t s, std::uint32_t& d) { plainOtherOrder(s, d); });
-    else if (op.add && op.modulate)
-      blitWhole(target, img, op.s, op.d, op.cut, y0, y1, [&](std::uint32_t s, std::uint32_t& d) { put<true, true>(s, d, mr, mg, mb, ma); });
-    else if (op.add)
-      blitWhole(target, img, op.s, op.d, op.cut, y0, y1, [&](std::uint32_t s, std::uint32_t& d) { put<true, false>(s, d, mr, mg, mb, ma); });
-    else
-      blitWhole(target, img, op.s, op.d, op.cut, y0, y1, [&](std::uint32_t s, std::uint32_t& d) { put<false, true>(s, d, mr, mg, mb, ma); });
-    return;
-  }
-  if (op.plain) {
-    if (op.image->format == SDL_PIXELFORMAT_ARGB8888)
-      blitPlain<true>(target, *op.image, op.s, op.d, y0, y1);
-    else
-      blitPlain<false>(target, *op.image, op.s, op.d, y0, y1);
-    return;
-  }
-  if (op.add)
-    op.modulate ? blit<true, true>(target, *op.image, op.s, op.d, op.mod, y0, y1)
-                : blit<true, false>(target, *op.image, op.s, op.d, op.mod, y0, y1);
-  else
-    op.modulate ? blit<false, true>(target, *op.image, op.s, op.d, op.mod, y0, y1)
-                : blit<false, false>(target, *op.image, op.s, op.d, op.mod, y0, y1);
+  if (op.d.w <= 0 || op.d.h <= 0) return;
+  const SDL_Rect& out = op.whole ? op.cut : op.d;
+  const int first = std::max(out.y, y0), last = std::min(out.y + out.h, y1);
+  if (first < last) rows(target, op, first, last);
 }
-
 
 }  // namespace
 
@@ -286,10 +327,11 @@ bool softCopy(SDL_Surface* target, const SDL_Rect& clip, const SoftImage& image,
   return true;
 }
 
-// Worker threads that each draw one band of rows of the queue, the calling thread drawing the first.
+// Worker threads that, with the calling thread, take the bands of rows of the queue one by one until none
+// is left: a thread the system keeps waiting holds up at most the one band it took.
 struct SoftCanvas::Pool {
-  explicit Pool(unsigned bands) : bands(bands) {
-    for (unsigned b = 1; b < bands; ++b) workers.emplace_back([this, b] { work(b); });
+  explicit Pool(unsigned threads) : threads(threads) {
+    for (unsigned t = 1; t < threads; ++t) workers.emplace_back([this] { work(); });
   }
   ~Pool() {
     {
@@ -299,13 +341,16 @@ struct SoftCanvas::Pool {
     start.notify_all();
     for (auto& w : workers) w.join();
   }
-  void band(unsigned b) {
-    const int h = target->h;
-    const int y0 = static_cast<int>(static_cast<long long>(h) * b / bands);
-    const int y1 = static_cast<int>(static_cast<long long>(h) * (b + 1) / bands);
-    for (const Op& op : *ops) run(target, op, y0, y1);
+  void bands() {
+    for (;;) {
+      const unsigned b = next.fetch_add(1, std::memory_order_relaxed);
+      if (b >= job.count) return;
+      const int y0 = static_cast<int>(b) * job.height, y1 = std::min(y0 + job.height, job.target->h);
+      for (std::uint32_t i = (*job.bandStart)[b]; i < (*job.bandStart)[b + 1]; ++i)
+        run(job.target, (*job.ops)[(*job.banded)[i]], y0, y1);
+    }
   }
-  void work(unsigned b) {
+  void work() {
     std::uint64_t seen = 0;
     for (;;) {
       {
@@ -314,36 +359,44 @@ struct SoftCanvas::Pool {
         if (stopping) return;
         seen = generation;
       }
-      band(b);
+      bands();
       {
         std::lock_guard<std::mutex> lock(mutex);
         if (--running == 0) finished.notify_one();
       }
     }
   }
-  void drawAll(SDL_Surface* t, const std::vector<Op>& all) {
-    target = t;
-    ops = &all;
+  struct Job {
+    SDL_Surface* target = nullptr;
+    const std::vector<Op>* ops = nullptr;
+    const std::vector<std::uint32_t>* banded = nullptr;
+    const std::vector<std::uint32_t>* bandStart = nullptr;
+    unsigned count = 0;
+    int height = 0;
+  };
+  void drawAll(const Job& j) {
     {
       std::lock_guard<std::mutex> lock(mutex);
+      job = j;
+      next.store(0, std::memory_order_relaxed);
       running = static_cast<unsigned>(workers.size());
       ++generation;
     }
     start.notify_all();
-    band(0);
+    bands();
     std::unique_lock<std::mutex> lock(mutex);
     finished.wait(lock, [&] { return running == 0; });
   }
 
-  unsigned bands;
+  unsigned threads;
   std::vector<std::thread> workers;
   std::mutex mutex;
   std::condition_variable start, finished;
   std::uint64_t generation = 0;
   unsigned running = 0;
   bool stopping = false;
-  SDL_Surface* target = nullptr;
-  const std::vector<Op>* ops = nullptr;
+  Job job;
+  std::atomic<unsigned> next{0};
 };
 
 SoftCanvas::SoftCanvas(unsigned threads) {
@@ -376,10 +429,35 @@ void SoftCanvas::draw() {
   // A few small copies are not worth waking the threads for.
   std::size_t pixels = 0;
   for (const Op& op : ops_) pixels += static_cast<std::size_t>(op.d.w) * static_cast<std::size_t>(op.d.h);
-  if (pool_ && pixels >= 64 * 1024)
-    pool_->drawAll(target_, ops_);
-  else
+  if (!pool_ || pixels < 64 * 1024) {
     for (const Op& op : ops_) run(target_, op, 0, target_->h);
+  } else {
+    // Several bands a thread, so that threads the system runs late leave their share to the others; each
+    // band draws the copies over it in order.
+    const int h = target_->h;
+    const int height = std::max(16, (h + static_cast<int>(pool_->threads) * 4 - 1) / (static_cast<int>(pool_->threads) * 4));
+    const unsigned count = static_cast<unsigned>((h + height - 1) / height);
+    bandStart_.assign(count + 1, 0);
+    auto span = [&](const Op& op, unsigned& b0, unsigned& b1) {
+      const SDL_Rect& out = op.whole ? op.cut : op.d;
+      b0 = static_cast<unsigned>(std::clamp(out.y, 0, h - 1) / height);
+      b1 = static_cast<unsigned>(std::clamp(out.y + out.h - 1, 0, h - 1) / height);
+    };
+    for (const Op& op : ops_) {
+      unsigned b0, b1;
+      span(op, b0, b1);
+      for (unsigned b = b0; b <= b1; ++b) ++bandStart_[b + 1];
+    }
+    for (unsigned b = 0; b < count; ++b) bandStart_[b + 1] += bandStart_[b];
+    banded_.resize(bandStart_[count]);
+    fill_.assign(bandStart_.begin(), bandStart_.end() - 1);
+    for (std::uint32_t i = 0; i < ops_.size(); ++i) {
+      unsigned b0, b1;
+      span(ops_[i], b0, b1);
+      for (unsigned b = b0; b <= b1; ++b) banded_[fill_[b]++] = i;
+    }
+    pool_->drawAll(Pool::Job{target_, &ops_, &banded_, &bandStart_, count, height});
+  }
   ops_.clear();
   onlyAdds_ = true;
 }

@@ -19,6 +19,14 @@ struct SoftImage {
   // The SDL texture's own pixel format: SDL blends an unscaled, unmodulated copy with a blender of its own
   // per pair of formats, each rounding its way. Copies of other formats are left to SDL.
   Uint32 format = SDL_PIXELFORMAT_ABGR8888;
+  // Each row's texels that show, as runs of columns [x0, x1) in order, all opaque or all partly clear (the
+  // fully clear ones between them are left out): rows[y] .. rows[y + 1] index runs.
+  struct Run {
+    int x0, x1;
+    bool opaque;
+  };
+  std::vector<Run> runs;
+  std::vector<std::uint32_t> rows;
 };
 
 // The texels of the textures a software renderer holds, by texture.
@@ -68,6 +76,8 @@ class SoftCanvas {
  private:
   struct Pool;
   std::vector<Op> ops_;
+  std::vector<std::uint32_t> banded_;  // ops' indexes by band, then in order
+  std::vector<std::uint32_t> bandStart_, fill_;
   SDL_Surface* target_ = nullptr;
   bool onlyAdds_ = true;
   std::unique_ptr<Pool> pool_;
