@@ -324,7 +324,14 @@ void SdlDraw::spritePart(Texture& t, const Mat4& model, Vec2 size, Color color, 
   bool whole = uvLo == Vec2(0.0f) && uvHi == Vec2(1.0f);
   int step = static_cast<int>(std::lround(angle * kTurnSteps / 360.0f));
   step = ((step % kTurnSteps) + kTurnSteps) % kTurnSteps;
-  if (whole && step % (kTurnSteps / 4) != 0 && std::abs(perTexelX - perTexelY) < 0.02f * perTexelX)
+  bool uniform = std::abs(perTexelX - perTexelY) < 0.02f * perTexelX;
+  // Drawn in software, a sprite near a quarter turn is drawn at that turn's step too, as every other angle
+  // is: SDL would turn it texel by texel on every copy. Exact quarter turns stay SDL's exact ones.
+  float quarter = angle / 90.0f;
+  bool nearQuarter = softTarget_ && whole && uniform && step % (kTurnSteps / 4) == 0 &&
+                     std::abs(quarter - std::round(quarter)) >= 1e-4f;
+  if (nearQuarter && step == 0) angle = 0.0f;
+  if (whole && uniform && (step % (kTurnSteps / 4) != 0 || (nearQuarter && step != 0)))
     if (const Turned* tt = turned(t, level, mirrored != mirrorArt ? kMirrored : kPlain, step)) {
       copy(tt->tex, nullptr, center, tt->size * perTexelX, 0.0f, false, false, toSdl(color), blendOf(material));
       float k = material.kind() == ShaderKind::Int ? std::clamp(material.getFloat("_int", 0.0f), 0.0f, 1.0f) : 0.0f;

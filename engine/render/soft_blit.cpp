@@ -328,8 +328,18 @@ bool softCopy(SDL_Surface* target, const SDL_Rect& clip, const SoftImage& image,
 }
 
 // Worker threads that, with the calling thread, take the bands of rows of the queue one by one until none
-// is left: a thread the system keeps waiting holds up at most the one band it took.
+// is left: a thread the system keeps waiting holds up at most the one band it took, and one that wakes
+// after the others have drawn everything finds nothing left and holds up nobody.
 struct SoftCanvas::Pool {
+  struct Job {
+    SDL_Surface* target = nullptr;
+    const std::vector<Op>* ops = nullptr;
+    const std::vector<std::uint32_t>* banded = nullptr;
+    const std::vector<std::uint32_t>* bandStart = nullptr;
+    unsigned count = 0;
+    int height = 0;
+  };
+
   explicit Pool(unsigned threads) : threads(threads) {
     for (unsigned t = 1; t < threads; ++t) workers.emplace_back([this] { work(); });
   }
@@ -341,62 +351,64 @@ struct SoftCanvas::Pool {
     start.notify_all();
     for (auto& w : workers) w.join();
   }
-  void bands() {
+  // Draws bands of job (of draw number gen) until none is left or another draw has begun.
+  void bands(const Job& j, std::uint32_t gen) {
     for (;;) {
-      const unsigned b = next.fetch_add(1, std::memory_order_relaxed);
-      if (b >= job.count) return;
-      const int y0 = static_cast<int>(b) * job.height, y1 = std::min(y0 + job.height, job.target->h);
-      for (std::uint32_t i = (*job.bandStart)[b]; i < (*job.bandStart)[b + 1]; ++i)
-        run(job.target, (*job.ops)[(*job.banded)[i]], y0, y1);
+      // The draw's number and its next band in one word: a band is only taken for its own draw.
+      std::uint64_t v = next.load(std::memory_order_acquire);
+      std::uint32_t b;
+      do {
+        if (static_cast<std::uint32_t>(v >> 32) != gen) return;
+        b = static_cast<std::uint32_t>(v);
+        if (b >= j.count) return;
+      } while (!next.compare_exchange_weak(v, v + 1, std::memory_order_acq_rel));
+      const int y0 = static_cast<int>(b) * j.height, y1 = std::min(y0 + j.height, j.target->h);
+      for (std::uint32_t i = (*j.bandStart)[b]; i < (*j.bandStart)[b + 1]; ++i)
+        run(j.target, (*j.ops)[(*j.banded)[i]], y0, y1);
+      if (done.fetch_add(1, std::memory_order_acq_rel) + 1 == j.count) {
+        std::lock_guard<std::mutex> lock(mutex);
+        finished.notify_one();
+      }
     }
   }
   void work() {
-    std::uint64_t seen = 0;
+    std::uint32_t seen = 0;
     for (;;) {
+      Job j;
       {
         std::unique_lock<std::mutex> lock(mutex);
         start.wait(lock, [&] { return stopping || generation != seen; });
         if (stopping) return;
         seen = generation;
+        j = job;
       }
-      bands();
-      {
-        std::lock_guard<std::mutex> lock(mutex);
-        if (--running == 0) finished.notify_one();
-      }
+      bands(j, seen);
     }
   }
-  struct Job {
-    SDL_Surface* target = nullptr;
-    const std::vector<Op>* ops = nullptr;
-    const std::vector<std::uint32_t>* banded = nullptr;
-    const std::vector<std::uint32_t>* bandStart = nullptr;
-    unsigned count = 0;
-    int height = 0;
-  };
   void drawAll(const Job& j) {
+    std::uint32_t gen;
     {
       std::lock_guard<std::mutex> lock(mutex);
       job = j;
-      next.store(0, std::memory_order_relaxed);
-      running = static_cast<unsigned>(workers.size());
-      ++generation;
+      gen = ++generation;
+      done.store(0, std::memory_order_relaxed);
+      next.store(static_cast<std::uint64_t>(gen) << 32, std::memory_order_release);
     }
     start.notify_all();
-    bands();
+    bands(j, gen);
     std::unique_lock<std::mutex> lock(mutex);
-    finished.wait(lock, [&] { return running == 0; });
+    finished.wait(lock, [&] { return done.load(std::memory_order_acquire) == j.count; });
   }
 
   unsigned threads;
   std::vector<std::thread> workers;
   std::mutex mutex;
   std::condition_variable start, finished;
-  std::uint64_t generation = 0;
-  unsigned running = 0;
+  std::uint32_t generation = 0;
   bool stopping = false;
   Job job;
-  std::atomic<unsigned> next{0};
+  std::atomic<std::uint64_t> next{0};
+  std::atomic<unsigned> done{0};
 };
 
 SoftCanvas::SoftCanvas(unsigned threads) {
