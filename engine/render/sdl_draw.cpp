@@ -220,6 +220,16 @@ void SdlDraw::copy(SDL_Texture* tex, const SDL_Rect* src, Vec2 center, Vec2 size
         return;
       }
     }
+  // Turned other than by quarter turns, SDL would turn and copy the picture on every copy; sampled straight
+  // from the texels instead (within a pixel of SDL's edges, see soft_blit.h).
+  if (softTarget_ && std::abs(quarter - std::round(quarter)) >= 1e-4f)
+    if (auto it = soft_.find(tex); it != soft_.end()) {
+      SDL_RenderFlush(renderer_);
+      if (canvas_.copyTurned(softTarget_, softClip_, it->second, src, dst, angle, flipH, flipV, c, blend)) {
+        ++quads_;
+        return;
+      }
+    }
   // A copy SDL makes lands now; it may skip ahead of queued copies when they and it only add light.
   if (!(blend == SDL_BLENDMODE_ADD && canvas_.onlyAdds())) drawQueued();
   SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
@@ -247,12 +257,20 @@ void SdlDraw::beginFrame(const CanvasViewport& viewport, Color background) {
   clips_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
   SDL_Color bg = toSdl(background);
-  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
   SDL_FRect area{viewport.areaX, viewport.areaY, viewport.areaW, viewport.areaH};
-  SDL_RenderFillRectF(renderer_, &area);
+  if (softTarget_) {
+    // The same pixels, set in bands with the copies that follow.
+    SDL_RenderFlush(renderer_);
+    const SDL_PixelFormat* f = softTarget_->format;
+    canvas_.fill(softTarget_, SDL_Rect{0, 0, softTarget_->w, softTarget_->h}, SDL_MapRGBA(f, 0, 0, 0, 255));
+    canvas_.fill(softTarget_, softFillArea(area), SDL_MapRGBA(f, bg.r, bg.g, bg.b, 255));
+  } else {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderFillRectF(renderer_, &area);
+  }
   setClip(nullptr);
 }
 
@@ -324,14 +342,7 @@ void SdlDraw::spritePart(Texture& t, const Mat4& model, Vec2 size, Color color, 
   bool whole = uvLo == Vec2(0.0f) && uvHi == Vec2(1.0f);
   int step = static_cast<int>(std::lround(angle * kTurnSteps / 360.0f));
   step = ((step % kTurnSteps) + kTurnSteps) % kTurnSteps;
-  bool uniform = std::abs(perTexelX - perTexelY) < 0.02f * perTexelX;
-  // Drawn in software, a sprite near a quarter turn is drawn at that turn's step too, as every other angle
-  // is: SDL would turn it texel by texel on every copy. Exact quarter turns stay SDL's exact ones.
-  float quarter = angle / 90.0f;
-  bool nearQuarter = softTarget_ && whole && uniform && step % (kTurnSteps / 4) == 0 &&
-                     std::abs(quarter - std::round(quarter)) >= 1e-4f;
-  if (nearQuarter && step == 0) angle = 0.0f;
-  if (whole && uniform && (step % (kTurnSteps / 4) != 0 || (nearQuarter && step != 0)))
+  if (whole && step % (kTurnSteps / 4) != 0 && std::abs(perTexelX - perTexelY) < 0.02f * perTexelX)
     if (const Turned* tt = turned(t, level, mirrored != mirrorArt ? kMirrored : kPlain, step)) {
       copy(tt->tex, nullptr, center, tt->size * perTexelX, 0.0f, false, false, toSdl(color), blendOf(material));
       float k = material.kind() == ShaderKind::Int ? std::clamp(material.getFloat("_int", 0.0f), 0.0f, 1.0f) : 0.0f;

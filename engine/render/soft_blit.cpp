@@ -174,8 +174,56 @@ void unscaledRow(const SoftCanvas::Op& op, int sy, int sx, int n, std::uint32_t*
   }
 }
 
+// Rows [y0, y1) of a turned copy: per row, the pixels whose centres lie inside the turned rectangle, each
+// taking the texel under its centre.
+void turnedRows(SDL_Surface* target, const SoftCanvas::Op& op, int y0, int y1) {
+  auto* base = static_cast<std::uint8_t*>(target->pixels);
+  const SoftImage& img = *op.image;
+  const SDL_Rect &s = op.s, &d = op.d;
+  const double c = op.cosA, sn = op.sinA;
+  const int iw = static_cast<int>(op.w), ih = static_cast<int>(op.h);
+  const std::uint64_t incx = (static_cast<std::uint64_t>(s.w) << 16) / static_cast<std::uint64_t>(iw);
+  const std::uint64_t incy = (static_cast<std::uint64_t>(s.h) << 16) / static_cast<std::uint64_t>(ih);
+  thread_local std::vector<std::uint32_t> sampled;
+  sampled.resize(static_cast<std::size_t>(d.w));
+  // The x (pixel index) interval where a + x * k lies in [0, len).
+  auto within = [](double a, double k, double len, double& lo, double& hi) {
+    if (std::abs(k) < 1e-12) {
+      if (a < 0 || a >= len) lo = 1, hi = 0;
+      return;
+    }
+    double p = -a / k, q = (len - a) / k;
+    if (p > q) std::swap(p, q);
+    lo = std::max(lo, p), hi = std::min(hi, q);
+  };
+  for (int y = y0; y < y1; ++y) {
+    const double dv = y + 0.5 - op.cy, du0 = 0.5 - op.cx;
+    // Along the rectangle (u, v from its top-left corner, before turning) at pixel x: a + x * k.
+    const double au = du0 * c + dv * sn - op.ox, av = -du0 * sn + dv * c - op.oy;
+    double lo = d.x, hi = d.x + d.w;
+    within(au, c, op.w, lo, hi);
+    within(av, -sn, op.h, lo, hi);
+    int x0 = static_cast<int>(std::ceil(lo - 1e-9)), x1 = static_cast<int>(std::ceil(hi - 1e-9));
+    x0 = std::max(x0, d.x), x1 = std::min(x1, d.x + d.w);
+    if (x0 >= x1) continue;
+    const int n = x1 - x0;
+    for (int i = 0; i < n; ++i) {
+      const double x = x0 + i;
+      // The pixel of the picture scaled to the rectangle, then its texel as SDL's scaling picks it.
+      const int px = std::clamp(static_cast<int>(au + x * c), 0, iw - 1), py = std::clamp(static_cast<int>(av - x * sn), 0, ih - 1);
+      int tx = static_cast<int>((incx / 2 + incx * static_cast<std::uint64_t>(px)) >> 16);
+      int ty = static_cast<int>((incy / 2 + incy * static_cast<std::uint64_t>(py)) >> 16);
+      if (op.flipH) tx = s.w - 1 - tx;
+      if (op.flipV) ty = s.h - 1 - ty;
+      sampled[static_cast<std::size_t>(i)] = img.px[static_cast<std::size_t>(s.y + ty) * img.w + s.x + tx];
+    }
+    span(op, sampled.data(), reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(y) * target->pitch) + x0, n);
+  }
+}
+
 // The copy's target rows [y0, y1) (already within the copy).
 void rows(SDL_Surface* target, const SoftCanvas::Op& op, int y0, int y1) {
+  if (op.turn) return turnedRows(target, op, y0, y1);
   auto* base = static_cast<std::uint8_t*>(target->pixels);
   auto rowAt = [&](int y) { return reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(y) * target->pitch); };
   const SoftImage& img = *op.image;
@@ -241,7 +289,7 @@ namespace {
 // when nothing is drawn.
 bool prepare(SDL_Surface* target, const SDL_Rect& clip, const SoftImage& image, const SDL_Rect* src,
              const SDL_FRect& dst, SDL_Color mod, SDL_BlendMode blend, SoftCanvas::Op& op) {
-  op = SoftCanvas::Op{&image, {}, {}, mod, blend == SDL_BLENDMODE_ADD, false, false, false, {}};
+  op = SoftCanvas::Op{&image, {}, {}, mod, blend == SDL_BLENDMODE_ADD, false, false, false, {}, false, 0};
   if (!target || (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD)) return false;
   if (target->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
   // The texels asked for, within the texture.
@@ -312,6 +360,12 @@ bool prepare(SDL_Surface* target, const SDL_Rect& clip, const SoftImage& image, 
 
 void run(SDL_Surface* target, const SoftCanvas::Op& op, int y0, int y1) {
   if (op.d.w <= 0 || op.d.h <= 0) return;
+  if (op.fill) {
+    auto* base = static_cast<std::uint8_t*>(target->pixels);
+    for (int y = std::max(op.d.y, y0); y < std::min(op.d.y + op.d.h, y1); ++y)
+      std::fill_n(reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(y) * target->pitch) + op.d.x, op.d.w, op.pixel);
+    return;
+  }
   const SDL_Rect& out = op.whole ? op.cut : op.d;
   const int first = std::max(out.y, y0), last = std::min(out.y + out.h, y1);
   if (first < last) rows(target, op, first, last);
@@ -434,6 +488,71 @@ bool SoftCanvas::copy(SDL_Surface* target, const SDL_Rect& clip, const SoftImage
   onlyAdds_ = onlyAdds_ && op.add;
   ops_.push_back(op);
   return true;
+}
+
+bool SoftCanvas::copyTurned(SDL_Surface* target, const SDL_Rect& clip, const SoftImage& image, const SDL_Rect* src,
+                            const SDL_FRect& dst, double angle, bool flipH, bool flipV, SDL_Color mod, SDL_BlendMode blend) {
+  if (!target || (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD)) return false;
+  if (target->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+  if (image.format != SDL_PIXELFORMAT_ARGB8888 && image.format != SDL_PIXELFORMAT_ABGR8888) return false;
+  SDL_Rect s{0, 0, image.w, image.h};
+  if (src && !intersect(*src, SDL_Rect{0, 0, image.w, image.h}, s)) return true;
+  if (!(dst.w > 0 && dst.h > 0) || s.w <= 0 || s.h <= 0) return true;
+  Op op{};
+  op.image = &image;
+  op.s = s;
+  op.mod = mod;
+  op.add = blend == SDL_BLENDMODE_ADD;
+  op.modulate = mod.r != 255 || mod.g != 255 || mod.b != 255 || mod.a != 255;
+  op.plain = !op.add && !op.modulate;
+  op.turn = true;
+  op.flipH = flipH;
+  op.flipV = flipV;
+  // As SDL places it: the rectangle in whole pixels, cut toward zero, turned about the point half the
+  // asked size in from its corner.
+  const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
+  op.w = static_cast<int>(dst.w);
+  op.h = static_cast<int>(dst.h);
+  if (op.w <= 0 || op.h <= 0) return true;
+  op.cx = x + dst.w * 0.5;
+  op.cy = y + dst.h * 0.5;
+  op.ox = x - op.cx;
+  op.oy = y - op.cy;
+  const double r = angle * 3.14159265358979323846 / 180.0;
+  op.cosA = std::cos(r);
+  op.sinA = std::sin(r);
+  const double reach = std::hypot(std::max(-op.ox, op.w + op.ox), std::max(-op.oy, op.h + op.oy));
+  const double ex = std::min(reach, std::abs(op.w * op.cosA) + std::abs(op.h * op.sinA));
+  const double ey = std::min(reach, std::abs(op.w * op.sinA) + std::abs(op.h * op.cosA));
+  const double bx0 = std::floor(op.cx - ex), by0 = std::floor(op.cy - ey);
+  const double bx1 = std::ceil(op.cx + ex), by1 = std::ceil(op.cy + ey);
+  if (bx1 <= 0 || by1 <= 0 || bx0 >= target->w || by0 >= target->h) return true;
+  // SDL places a turned copy that reaches past the output's edge its own way: left to SDL (few are).
+  if (bx0 < 0 || by0 < 0 || bx1 > target->w || by1 > target->h) return false;
+  SDL_Rect box{static_cast<int>(bx0), static_cast<int>(by0), static_cast<int>(bx1 - bx0), static_cast<int>(by1 - by0)};
+  if (!intersect(box, clip, op.d)) return true;
+  if (target_ && target_ != target) draw();
+  target_ = target;
+  onlyAdds_ = onlyAdds_ && op.add;
+  ops_.push_back(op);
+  return true;
+}
+
+SDL_Rect softFillArea(const SDL_FRect& r) {
+  return SDL_Rect{static_cast<int>(r.x), static_cast<int>(r.y), std::max(static_cast<int>(r.w), 1), std::max(static_cast<int>(r.h), 1)};
+}
+
+void SoftCanvas::fill(SDL_Surface* target, const SDL_Rect& rect, std::uint32_t pixel) {
+  SDL_Rect d;
+  if (!intersect(rect, SDL_Rect{0, 0, target->w, target->h}, d)) return;
+  if (target_ && target_ != target) draw();
+  target_ = target;
+  onlyAdds_ = false;
+  Op op{};
+  op.d = d;
+  op.fill = true;
+  op.pixel = pixel;
+  ops_.push_back(op);
 }
 
 void SoftCanvas::draw() {

@@ -42,6 +42,9 @@ SoftImage softImageOf(const std::uint8_t* rgba, int w, int h, int pitch, Uint32 
 bool softCopy(SDL_Surface* target, const SDL_Rect& clip, const SoftImage& image, const SDL_Rect* src,
               const SDL_FRect& dst, SDL_Color mod, SDL_BlendMode blend);
 
+// The pixels SDL's software renderer fills for SDL_RenderFillRectF(rect) at scale 1, before clipping.
+SDL_Rect softFillArea(const SDL_FRect& rect);
+
 // The same copies, queued and then drawn together in bands of rows on several threads (each band draws
 // every copy over it in order, so the pixels are the same as drawn one by one).
 class SoftCanvas {
@@ -55,6 +58,14 @@ class SoftCanvas {
   // until then. The target is the same for every copy until draw().
   bool copy(SDL_Surface* target, const SDL_Rect& clip, const SoftImage& image, const SDL_Rect* src,
             const SDL_FRect& dst, SDL_Color mod, SDL_BlendMode blend);
+  // A copy as SDL_RenderCopyExF makes it: dst turned `angle` degrees clockwise about its centre, after
+  // mirroring the texels (flipH, flipV). Each pixel whose centre falls inside the turned rectangle takes the
+  // texel under it (nearest); SDL turns a scaled copy of the picture instead, so an edge may land a pixel
+  // off SDL's. For angles other than quarter turns (false, drawing nothing, for a copy SDL must make).
+  bool copyTurned(SDL_Surface* target, const SDL_Rect& clip, const SoftImage& image, const SDL_Rect* src,
+                  const SDL_FRect& dst, double angle, bool flipH, bool flipV, SDL_Color mod, SDL_BlendMode blend);
+  // Queues setting every pixel of rect (within the target) to pixel, as SDL clears and fills without blending.
+  void fill(SDL_Surface* target, const SDL_Rect& rect, std::uint32_t pixel);
   // Draws what is queued; nothing to do when the queue is empty.
   void draw();
   std::size_t queued() const { return ops_.size(); }
@@ -71,6 +82,13 @@ class SoftCanvas {
     // Scaled past the output's edge: SDL scales the whole picture first, then copies the part within cut.
     bool whole;
     SDL_Rect cut;
+    bool fill = false;  // d set to `pixel`, no image
+    std::uint32_t pixel = 0;
+    // Turned: d bounds the turned rectangle (within the clip, cut in x); the rectangle's centre, size,
+    // cosine and sine and mirroring.
+    bool turn = false, flipH = false, flipV = false;
+    // The turn's centre, the rectangle's corner from it (before turning) and its size.
+    double cx = 0, cy = 0, ox = 0, oy = 0, w = 0, h = 0, cosA = 1, sinA = 0;
   };
 
  private:
