@@ -1,4 +1,6 @@
 // The profile's save-file text: its form, reading over the live record, and files that are refused.
+#include <fstream>
+#include <iterator>
 #include <limits>
 
 #include "data_fixture.h"
@@ -290,6 +292,98 @@ TEST_F(ProfileJsonTest, TextsAtEachLengthFieldSizeReadBack) {
   zb live = filled();
   EXPECT_FALSE(savefile::decodeOver(eng::nrbf::encodeString(""), live, refs).ok) << "an empty text is no profile";
   EXPECT_EQ(live, filled());
+}
+
+// A profile of awkward texts and numbers: every escape, every control character, raw DEL, two-, three-
+// and four-byte characters, ill-formed UTF-8 of each kind, specials at every offset of an eight-byte
+// word, the integer extremes and the digit-count edges, enumerations outside their members, an unknown
+// look key and the missing-icon stand-in.
+zb awkward(game::SpriteRef weirdSprite, game::SpriteRef missing) {
+  const std::string specials[] = {"\"", "\\", "\n", std::string(1, '\0'), "\x1f", "\x7f", "é", "中", "😀", "\xff",
+                                  "\xe7\x81", "\x80"};
+  const std::int32_t numbers[] = {0, 9, 10, 99, 100, 999, 1000, 12345, 999999, 1000000, 123456789,
+                                  std::numeric_limits<std::int32_t>::max(), -1, -9, -10, -99, -100,
+                                  -123456789, std::numeric_limits<std::int32_t>::min() + 1,
+                                  std::numeric_limits<std::int32_t>::min()};
+  zb p;
+  std::string controls;
+  for (int c = 0; c < 0x20; ++c) controls += static_cast<char>(c);
+  p.礼包 = {{true, "\"\\/\b\f\n\r\t"}, {false, controls}, {true, ""}, {false, "新手礼包"}};
+  std::size_t n = 0;
+  for (std::size_t at = 0; at < 19; ++at) {
+    for (const std::string& s : specials) {
+      zb::zzb i;
+      i.name = std::string(at, 'a') + s + std::string(n % 11, 'b');
+      i.词条 = std::string(n % 5, 'x') + "套装（" + s + "）" + std::string(at, 'y');
+      i.攻击 = numbers[n % std::size(numbers)];
+      i.吸血 = numbers[(n + 3) % std::size(numbers)];
+      i.移动 = numbers[(n + 7) % std::size(numbers)];
+      i.击退 = numbers[(n + 11) % std::size(numbers)];
+      i.冷却 = numbers[(n + 13) % std::size(numbers)];
+      i.护甲 = numbers[(n + 17) % std::size(numbers)];
+      i.装备等级 = numbers[(n + 5) % std::size(numbers)];
+      i.s = static_cast<zb::s>(numbers[(n + 1) % std::size(numbers)]);
+      i.品质 = static_cast<zb::品质>(n % 6);
+      i.tex = n % 3 == 0 ? nullptr : n % 3 == 1 ? weirdSprite : missing;
+      if (n % 4 == 1) i.gobj = game::LookRef::unknown("looks/" + s + "odd");
+      p.a.push_back(i);
+      ++n;
+    }
+  }
+  const std::string illFormed[] = {"\xc0\xaf", "\xe0\x80\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xf5\x80",
+                                   "\xf0\x9f\x98", "a\xc2", "\x01\xff\"", "中\xe4\xb8", "\xe4\xb8中", "\xf8\x88\x80\x80\x80"};
+  for (const std::string& s : illFormed) {
+    FWk1::zzb r;
+    r.name = s;
+    r.词条 = "冷却 +" + s + "\t";
+    r.冷却 = numbers[n++ % std::size(numbers)];
+    r.LV = numbers[n % std::size(numbers)];
+    r.品质 = static_cast<FWk1::品质>(numbers[(n + 2) % std::size(numbers)]);
+    r.安装 = n % 2 == 0;
+    r.tex = weirdSprite;
+    r.gobj = game::LookRef::unknown(s);
+    p.FWFK.push_back(r);
+  }
+  p.FW1 = p.FWFK[0];
+  p.FW10 = p.FWFK[3];
+  p.武器 = p.a[5];
+  p.项链 = p.a[17];
+  p.金币 = std::numeric_limits<std::int32_t>::max();
+  p.体力 = std::numeric_limits<std::int32_t>::min();
+  p.lv = -1;
+  p.装备格 = false;
+  p.背景音乐 = false;
+  return p;
+}
+
+// The text of that profile is exactly what the game has always written for it (the fixture), and so is
+// the file around it; it reads back to the profile with every ill-formed byte repaired.
+TEST_F(ProfileJsonTest, AwkwardTextsAndNumbersAreWrittenExactlyAsBefore) {
+  const zb p = awkward(world.assets().sprite("odd\\sprite\"key\n"), world.assets().sprite(game::kMissingSprite));
+  const std::string text = textOf(p);
+  std::ifstream in(std::string(HUOYAN_SOURCE_DIR) + "/tests/fixtures/save/awkward-profile.txt", std::ios::binary);
+  ASSERT_TRUE(in) << "the fixture is missing";
+  const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, expected);
+  EXPECT_EQ(fileOf(p), eng::nrbf::encodeString(expected));
+  // Reusing the buffers of a bigger and of a smaller profile writes the same bytes.
+  std::string reusedText(300000, 'z'), reusedBytes(5, 'z');
+  savefile::encode(filled(), reusedText, reusedBytes);
+  savefile::encode(p, reusedText, reusedBytes);
+  EXPECT_EQ(reusedBytes, eng::nrbf::encodeString(expected));
+  savefile::writeText(p, reusedText);
+  EXPECT_EQ(reusedText, expected);
+
+  zb back = profile();
+  const auto r = savefile::decodeOver(fileOf(p), back, refs);
+  ASSERT_TRUE(r.ok) << r.error;
+  ASSERT_EQ(back.a.size(), p.a.size());
+  EXPECT_EQ(back.a[0].name, p.a[0].name);
+  EXPECT_EQ(back.a[3].name, std::string(1, '\0') + std::string(3, 'b'));
+  EXPECT_EQ(back.金币, p.金币);
+  EXPECT_EQ(back.体力, p.体力);
+  EXPECT_EQ(back.FWFK[0].name, "\xEF\xBF\xBD\xEF\xBF\xBD") << "each ill-formed byte reads back as U+FFFD";
+  EXPECT_EQ(fileOf(back), fileOf(p)) << "what was read writes the same file";
 }
 
 // Every bad file: the read is refused with a reason and no field of the profile changes.
