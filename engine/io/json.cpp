@@ -1,6 +1,8 @@
 #include "engine/io/json.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cassert>
 #include <charconv>
 #include <cmath>
@@ -57,19 +59,59 @@ char* copyOut(char* p, const char* src, std::size_t n) {
 }  // namespace
 
 void JsonWriter::grow(std::size_t n) {
-  // Use the capacity a reused buffer already has before asking for more.
-  const std::size_t want = std::max({len_ + n, out_.capacity(), out_.size() * 2 + 256});
+  const std::size_t used = static_cast<std::size_t>(cur_ - out_.data());
+  std::size_t want = used + n;
+  if (want <= out_.capacity()) {
+    // The capacity a reused buffer already has: take it a step at a time, since resizing fills
+    // what it adds.
+    want = std::min(out_.capacity(), std::max(want, out_.size() + 16384));
+  } else {
+    want = std::max(want, out_.size() * 2 + 256);
+  }
   out_.resize(want);
+  cur_ = out_.data() + used;
+  end_ = out_.data() + out_.size();
 }
 
+char* JsonWriter::digits(char* p, std::int32_t v) { return std::to_chars(p, p + 12, v).ptr; }
+
+namespace {
+
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+// Lead bytes of three-byte characters with no rule beyond their two continuation bytes (E0 and ED
+// also limit the second byte).
+constexpr auto kPlainLead3 = [] {
+  std::array<bool, 256> t{};
+  for (int c = 0xE1; c <= 0xEF; ++c) t[c] = c != 0xED;
+  return t;
+}();
+constexpr bool kLittle = std::endian::native == std::endian::little;  // the word tricks below read bytes in order
+
+// Non-zero when one of the eight bytes of w is a control character, a quote or a backslash: the bytes
+// JSON does not allow raw inside a string. Exact for the word as a whole (bytes of multi-byte
+// characters never count).
+std::uint64_t escapeIn(std::uint64_t w) {
+  const std::uint64_t quote = w ^ (kOnes * '"');
+  const std::uint64_t backslash = w ^ (kOnes * '\\');
+  const std::uint64_t control = w - kOnes * 0x20;  // borrows out of bytes under 0x20
+  return (control | (quote - kOnes) | (backslash - kOnes)) & ~w & kHigh;
+}
+
+}  // namespace
+
 // Writes text between quotes, escaping what JSON requires and copying the runs in between whole.
-// Checks the UTF-8 on the way; false (nothing written) when it is not well-formed.
-bool JsonWriter::quoted(std::string_view text) {
+// Checks the UTF-8 on the way; false (nothing written) when it is not well-formed. The text's first
+// byte needing an escape is at or after from.
+bool JsonWriter::quotedEscaping(std::string_view text, std::size_t from) {
   // Worst case every byte becomes a six-byte escape; reserving it once keeps the loop free of checks.
   char* p = room(text.size() * 6 + 2);
   char* const start = p;
   *p++ = '"';
   std::size_t run = 0, i = 0;
+  if (!utf8::valid(text.substr(0, from))) return false;
+  p = copyOut(p, text.data(), from);
+  run = i = from;
   while (i < text.size()) {
     const auto c = static_cast<unsigned char>(text[i]);
     if (c >= 0x80) {
@@ -89,7 +131,65 @@ bool JsonWriter::quoted(std::string_view text) {
   }
   p = copyOut(p, text.data() + run, text.size() - run);
   *p++ = '"';
-  len_ += static_cast<std::size_t>(p - start);
+  cur_ += p - start;
+  return true;
+}
+
+// The common text needs no escape: it is copied whole first, then checked where it was read from, plain
+// ASCII eight bytes at a time and each multi-byte character for well-formed UTF-8. A quote, backslash or
+// control character hands over to quotedEscaping, which writes it again from the start.
+bool JsonWriter::quoted(std::string_view text) {
+  const std::size_t n = text.size();
+  char* p = room(n * 6 + 2);
+  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+  *p = '"';
+  copyOut(p + 1, text.data(), n);
+  std::size_t i = 0;
+  while (i < n) {
+    const unsigned c = s[i];
+    if (c < 0x80) {
+      if (n - i >= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, s + i, 8);
+        if (escapeIn(w)) return quotedEscaping(text, i);
+        if (!(w & kHigh)) {
+          i += 8;
+          continue;
+        }
+      } else if (kLittle && n >= 8) {
+        // The last bytes, read as the text's last word with the bytes before i replaced by 'a'.
+        std::uint64_t w;
+        std::memcpy(&w, s + n - 8, 8);
+        const unsigned shift = 8 * static_cast<unsigned>(8 - (n - i));  // 8 to 56
+        w = (w >> shift) | ((kOnes * 'a') << (64 - shift));
+        if (escapeIn(w)) return quotedEscaping(text, i);
+        if (!(w & kHigh)) break;
+      }
+      if (needsEscape(static_cast<unsigned char>(c))) return quotedEscaping(text, i);
+      ++i;
+      continue;
+    }
+    if (kLittle && kPlainLead3[c]) {
+      // A run of three-byte characters led by E1..EF but not ED (most of the game's text), whose
+      // only rule is two continuation bytes.
+      std::size_t j = i;
+      while (n - j >= 3 && kPlainLead3[s[j]]) {
+        std::uint16_t next;
+        std::memcpy(&next, s + j + 1, 2);
+        if ((next & 0xC0C0u) != 0x8080u) return false;
+        j += 3;
+      }
+      if (j != i) {
+        i = j;
+        continue;
+      }
+    }
+    const std::size_t len = utf8::sequenceLength(text, i);
+    if (len == 0) return false;
+    i += len;
+  }
+  p[n + 1] = '"';
+  cur_ = p + n + 2;
   return true;
 }
 
@@ -103,12 +203,14 @@ void JsonWriter::open(char c) {
   assert(depth_ < 64 && "JSON nested deeper than 64 levels");
   put(c);
   ++depth_;
-  hasValue_ &= ~(std::uint64_t(1) << (depth_ - 1));
+  topBit_ = std::uint64_t(1) << (depth_ - 1);
+  hasValue_ &= ~topBit_;
 }
 
 void JsonWriter::close(char c) {
   assert(depth_ > 0 && !afterKey_);
   --depth_;
+  topBit_ = depth_ ? std::uint64_t(1) << (depth_ - 1) : 0;
   put(c);
 }
 
@@ -119,18 +221,6 @@ void JsonWriter::key(std::string_view name) {
   afterKey_ = true;
 }
 
-void JsonWriter::value(std::int32_t v) {
-  separate();
-  char* p = room(12);
-  const auto r = std::to_chars(p, p + 12, v);
-  len_ += static_cast<std::size_t>(r.ptr - p);
-}
-
-void JsonWriter::value(bool v) {
-  separate();
-  put(v ? std::string_view("true") : std::string_view("false"));
-}
-
 void JsonWriter::value(float v) {
   if (!std::isfinite(v)) {
     null();
@@ -138,17 +228,10 @@ void JsonWriter::value(float v) {
   }
   separate();
   char* p = room(32);
-  const auto r = std::to_chars(p, p + 32, v);
-  len_ += static_cast<std::size_t>(r.ptr - p);
+  cur_ = std::to_chars(p, p + 32, v).ptr;
 }
 
-void JsonWriter::value(std::string_view text) {
-  separate();
-  quotedText(text);
-}
-
-void JsonWriter::quotedText(std::string_view text) {
-  if (quoted(text)) return;
+void JsonWriter::quotedRepaired(std::string_view text) {
   // Rare: repair first, so that what we write is always something our reader accepts.
   std::string repaired;
   utf8::appendRepaired(repaired, text);

@@ -63,8 +63,15 @@ class Writer {
 
   template <std::size_t N, class T>
   void operator()(const char (&key)[N], const T& v) {
-    w_.plainKey(std::string_view(key, N - 1));  // field names are literals in code: nothing to escape
-    put(v);
+    // Field names are literals in code: nothing to escape.
+    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::int32_t>) {
+      w_.member(key, v);
+    } else if constexpr (std::is_enum_v<T>) {
+      w_.member(key, static_cast<std::int32_t>(v));
+    } else {
+      w_.member(key);
+      put(v);
+    }
   }
 
   template <class T>
@@ -97,9 +104,9 @@ class Writer {
       w_.endArray();
     } else {
       static_assert(Record<T>, "no JSON form for this field type");
-      w_.beginObject();
+      const std::size_t mark = w_.beginMembers();
       T::fields(v, *this);
-      w_.endObject();
+      w_.endMembers(mark);
     }
   }
 

@@ -8,8 +8,7 @@
 namespace game::savefile {
 
 void writeText(const zb& profile, std::string& out) {
-  out.clear();
-  eng::json::JsonWriter w(out);
+  eng::json::JsonWriter w(out, 0);  // over the last save's text: its bytes are room, not cleared
   writeJson(profile, w);
 }
 
