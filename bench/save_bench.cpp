@@ -116,9 +116,9 @@ BENCHMARK(BM_StreamDecode)->Unit(benchmark::kMicrosecond);
 // What a changed save costs before the disk: the profile's text and its stream, together.
 void BM_SaveTextAndStream(benchmark::State& state) {
   SaveScene s;
-  std::string text, bytes;
+  std::string bytes;
   for (auto _ : state) {
-    game::savefile::encode(*s.saver->a, text, bytes);
+    game::savefile::encode(*s.saver->a, bytes);
     benchmark::DoNotOptimize(bytes.data());
   }
   state.counters["file_bytes"] = static_cast<double>(bytes.size());
@@ -132,8 +132,8 @@ void BM_DurableWriteSystemCallsAlone(benchmark::State& state) {
   SaveScene s;
   s.saver->savegame();
   const std::string path = s.saver->filePath();
-  std::string text, bytes;
-  game::savefile::encode(*s.saver->a, text, bytes);
+  std::string bytes;
+  game::savefile::encode(*s.saver->a, bytes);
   const std::string folder = path.substr(0, path.find_last_of('/'));
   const std::string temp = path + ".tmp-bench";
   for (auto _ : state) {
@@ -157,8 +157,8 @@ void BM_DurableWriteFileAtomic(benchmark::State& state) {
   SaveScene s;
   s.saver->savegame();
   const std::string path = s.saver->filePath();
-  std::string text, bytes;
-  game::savefile::encode(*s.saver->a, text, bytes);
+  std::string bytes;
+  game::savefile::encode(*s.saver->a, bytes);
   for (auto _ : state)
     if (!eng::io::writeFileAtomic(path, bytes).empty()) {
       state.SkipWithError("the write failed");

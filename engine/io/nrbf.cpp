@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "engine/io/utf8.h"
@@ -148,6 +149,42 @@ Decoded decodeString(std::string_view bytes) {
 
 std::size_t encodedSize(std::size_t textBytes) {
   return 17 + 1 + 4 + lengthFieldSize(textBytes) + textBytes + 1;
+}
+
+std::size_t prefixSize(std::size_t textBytes) { return 17 + 1 + 4 + lengthFieldSize(textBytes); }
+
+void finishInPlace(std::string& out, std::size_t at) {
+  assert(at <= out.size());
+  const std::size_t textBytes = out.size() - at;
+  assert(textBytes <= std::size_t(std::numeric_limits<std::int32_t>::max()) && "save text over 2 GiB");
+  const std::size_t prefix = prefixSize(textBytes);
+  if (prefix > at) {
+    out.resize(prefix + textBytes);
+    std::memmove(out.data() + prefix, out.data() + at, textBytes);
+  } else if (prefix < at) {
+    std::memmove(out.data() + prefix, out.data() + at, textBytes);
+    out.resize(prefix + textBytes);
+  }
+  char* p = out.data();
+  const auto int32 = [&p](std::int32_t v) {
+    const auto u = static_cast<std::uint32_t>(v);
+    for (int k = 0; k < 4; ++k) *p++ = static_cast<char>((u >> (8 * k)) & 0xFF);
+  };
+  *p++ = static_cast<char>(kHeader);
+  int32(1);   // RootId
+  int32(-1);  // HeaderId
+  int32(1);   // MajorVersion
+  int32(0);   // MinorVersion
+  *p++ = static_cast<char>(kObjectString);
+  int32(1);   // ObjectId, the root
+  auto n = static_cast<std::uint32_t>(textBytes);
+  while (n >= 0x80) {
+    *p++ = static_cast<char>((n & 0x7F) | 0x80);
+    n >>= 7;
+  }
+  *p++ = static_cast<char>(n);
+  assert(p == out.data() + prefix);
+  out.push_back(static_cast<char>(kMessageEnd));
 }
 
 void encodeString(std::string_view text, std::string& out) {

@@ -43,4 +43,12 @@ std::string encodeString(std::string_view text);
 // Bytes the stream for a text of this many bytes takes.
 std::size_t encodedSize(std::size_t textBytes);
 
+// For a writer that puts the text straight into the stream's buffer: the bytes before the text (the
+// records up to and with the length field) for a text of this many bytes.
+std::size_t prefixSize(std::size_t textBytes);
+// Turns out into the stream for the text it holds from byte at to its end: writes the records before
+// the text, moving the text when they take other than at bytes, and MessageEnd after it. Writing at
+// prefixSize(a good guess of the text's size) makes the move rare. Same bytes as encodeString.
+void finishInPlace(std::string& out, std::size_t at);
+
 }  // namespace eng::nrbf

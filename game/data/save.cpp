@@ -34,7 +34,7 @@ bool save::savegame() {
   const std::string file = dir + savefile::kFile;
   // The skip is only for a file that is still exactly what we wrote: anything else is written in full.
   if (writtenStamp_.exists && *a == writtenProfile_ && fileUnchanged(file)) return true;
-  savefile::encode(*a, text_, bytes_);
+  savefile::encode(*a, bytes_);
   if (bytes_ == written_ && fileUnchanged(file)) {
     writtenProfile_ = *a;
     return true;

@@ -32,7 +32,7 @@ struct save : eng::ComponentOf<save> {
   bool fail(const std::string& why);
 
   // Scratch kept between saves so that a per-frame save reuses its buffers.
-  std::string text_, bytes_;
+  std::string bytes_;
   // What this component last wrote (the profile and its bytes), and the file's identity right
   // after it did. An equal profile always writes equal bytes, so comparing records first spares
   // the per-frame save even the writing of the text.

@@ -12,9 +12,16 @@ void writeText(const zb& profile, std::string& out) {
   writeJson(profile, w);
 }
 
-void encode(const zb& profile, std::string& text, std::string& out) {
-  writeText(profile, text);
-  eng::nrbf::encodeString(text, out);
+void encode(const zb& profile, std::string& out) {
+  // Where the text starts depends on its length: guessed from the last save's, which out still holds.
+  const std::size_t empty = eng::nrbf::encodedSize(0);
+  const std::size_t at = eng::nrbf::prefixSize(out.size() > empty ? out.size() - empty : 0);
+  if (out.size() < at) out.resize(at);
+  {
+    eng::json::JsonWriter w(out, at);
+    writeJson(profile, w);
+  }
+  eng::nrbf::finishInPlace(out, at);
 }
 
 TextResult textOf(std::string_view bytes) {

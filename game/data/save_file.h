@@ -23,8 +23,9 @@ inline constexpr std::uint64_t kMaxFileBytes = 4ull << 20;
 // The profile's JSON text: 44 members in field order, compact.
 void writeText(const zb& profile, std::string& out);
 
-// The whole file for the profile. text is scratch space kept by the caller between saves.
-void encode(const zb& profile, std::string& text, std::string& out);
+// The whole file for the profile, its text written straight into out after the stream's first records.
+// Reusing out between saves keeps a save free of allocations and of any copy of the text.
+void encode(const zb& profile, std::string& out);
 
 struct LoadResult {
   bool ok = false;

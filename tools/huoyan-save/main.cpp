@@ -129,8 +129,8 @@ int pack(eng::World& world, const std::string& jsonPath, const std::string& path
   game::ReadNotes notes;
   if (!game::readJsonOver(doc, profile, refs, notes, why)) return bad(jsonPath + ": " + why);
   printNotes(notes);
-  std::string text, bytes;
-  savefile::encode(profile, text, bytes);
+  std::string bytes;
+  savefile::encode(profile, bytes);
   // The game's own lock on the folder: a running game keeps it, and then its file is left alone.
   const std::string folder = path.find('/') == std::string::npos ? "." : path.substr(0, std::max<std::size_t>(path.rfind('/'), 1));
   eng::io::FolderLock lock;

@@ -71,6 +71,21 @@ TEST_P(PeerStream, EncodesToTheSameBytes) {
   EXPECT_EQ(eng::nrbf::encodedSize(txt.size()), bin.size());
 }
 
+// A text written straight into the buffer at any offset, the right one or a wrong guess, and finished in
+// place: the same bytes as the reference.
+TEST_P(PeerStream, FinishedInPlaceFromAnyOffsetToTheSameBytes) {
+  const std::string bin = slurp(peer(std::string(GetParam()) + ".bin"));
+  const std::string txt = slurp(peer(std::string(GetParam()) + ".txt"));
+  for (std::size_t at : {0u, 1u, 22u, 23u, 24u, 25u, 26u, 27u, 40u}) {
+    SCOPED_TRACE(at);
+    std::string out(at, '\x55');
+    out += txt;
+    eng::nrbf::finishInPlace(out, at);
+    EXPECT_EQ(out, bin);
+  }
+  EXPECT_EQ(eng::nrbf::prefixSize(txt.size()) + txt.size() + 1, bin.size());
+}
+
 INSTANTIATE_TEST_SUITE_P(Reference, PeerStream,
                          ::testing::Values("empty", "ascii-127", "ascii-128", "json-300", "mixed-16383",
                                            "mixed-16384"),

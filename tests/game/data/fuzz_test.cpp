@@ -61,7 +61,8 @@ TEST_F(SaveFuzzTest, MutatedFilesAreReadWhollyOrNotAtAll) {
   game::SaveRefs refs(world);
   const zb base = seedProfile();
   std::string text, bytes;
-  savefile::encode(base, text, bytes);
+  savefile::writeText(base, text);
+  savefile::encode(base, bytes);
 
   std::mt19937 rng(7);
   int accepted = 0, refused = 0;
@@ -78,8 +79,8 @@ TEST_F(SaveFuzzTest, MutatedFilesAreReadWhollyOrNotAtAll) {
     }
     ++accepted;
     // Whatever was accepted writes out and reads back to itself.
-    std::string t2, b2;
-    savefile::encode(live, t2, b2);
+    std::string b2;
+    savefile::encode(live, b2);
     zb again = base;
     const auto r2 = savefile::decodeOver(b2, again, refs);
     ASSERT_TRUE(r2.ok) << r2.error;

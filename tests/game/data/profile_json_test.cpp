@@ -65,8 +65,8 @@ class ProfileJsonTest : public test::DataTest {
   }
 
   std::string fileOf(const zb& p) {
-    std::string text, bytes;
-    savefile::encode(p, text, bytes);
+    std::string bytes;
+    savefile::encode(p, bytes);
     return bytes;
   }
   std::string textOf(const zb& p) {
@@ -366,13 +366,22 @@ TEST_F(ProfileJsonTest, AwkwardTextsAndNumbersAreWrittenExactlyAsBefore) {
   const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(text, expected);
   EXPECT_EQ(fileOf(p), eng::nrbf::encodeString(expected));
-  // Reusing the buffers of a bigger and of a smaller profile writes the same bytes.
+  // Buffers reused from other saves write the same bytes: the text starts where the last one did, so it
+  // moves when its length field is longer (this text takes three bytes, filled()'s two) or shorter.
   std::string reusedText(300000, 'z'), reusedBytes(5, 'z');
-  savefile::encode(filled(), reusedText, reusedBytes);
-  savefile::encode(p, reusedText, reusedBytes);
+  ASSERT_NE(eng::nrbf::prefixSize(textOf(filled()).size()), eng::nrbf::prefixSize(expected.size()));
+  savefile::encode(filled(), reusedBytes);
+  EXPECT_EQ(reusedBytes, fileOf(filled()));
+  savefile::encode(p, reusedBytes);
   EXPECT_EQ(reusedBytes, eng::nrbf::encodeString(expected));
+  savefile::encode(p, reusedBytes);
+  EXPECT_EQ(reusedBytes, eng::nrbf::encodeString(expected));
+  savefile::encode(filled(), reusedBytes);
+  EXPECT_EQ(reusedBytes, eng::nrbf::encodeString(textOf(filled())));
   savefile::writeText(p, reusedText);
   EXPECT_EQ(reusedText, expected);
+  savefile::writeText(filled(), reusedText);
+  EXPECT_EQ(reusedText, textOf(filled()));
 
   zb back = profile();
   const auto r = savefile::decodeOver(fileOf(p), back, refs);

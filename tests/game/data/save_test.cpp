@@ -257,8 +257,8 @@ TEST_F(SaveTest, NoProfileOrNoDataDirectoryIsAnErrorNotACrash) {
 TEST_F(SaveTest, RefusedFilesSurviveAsideAfterALoadAndASave) {
   addBagItems(3);
   saver->a->金币 = 4321;
-  std::string text, good;
-  game::savefile::encode(*saver->a, text, good);
+  std::string good;
+  game::savefile::encode(*saver->a, good);
   const std::string outside = dir.str() + "/elsewhere.txt";
   std::ofstream(outside, std::ios::binary) << good;
   struct Case {
@@ -339,9 +339,9 @@ TEST_F(SaveTest, WritingKeepsToTheSizeTheLoaderReads) {
   const std::size_t limit = game::savefile::kMaxFileBytes;
   zb big = *saver->a;
   big.a.push_back(item("精良铁剑", zb::s::武器, zb::品质::紫, 1, "item/weapon2_purple"));
-  std::string text, bytes;
+  std::string bytes;
   for (int i = 0; i < 4; ++i) {
-    game::savefile::encode(big, text, bytes);
+    game::savefile::encode(big, bytes);
     if (bytes.size() == limit) break;
     big.a.back().词条.resize(big.a.back().词条.size() + (limit - bytes.size()), 'x');
   }
