@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <limits>
+#include <random>
+#include <vector>
 
 #include "engine/io/utf8.h"
 
@@ -78,6 +81,76 @@ TEST(JsonWriter, EscapesWhatJsonRequiresAndNothingElse) {
     Json back;
     std::string error;
     ASSERT_TRUE(eng::json::parse(out, back, error)) << error;
+  }
+}
+
+// What the writer must write for a text, done the plain way: each ill-formed byte becomes U+FFFD, then
+// byte by byte the escapes JSON requires, everything else as it is.
+std::string plainQuoted(std::string_view text) {
+  std::string fixed;
+  eng::utf8::appendRepaired(fixed, text);
+  std::string out = "\"";
+  for (const char ch : fixed) {
+    const auto c = static_cast<unsigned char>(ch);
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (c < 0x20) {
+          char buf[8];
+          std::snprintf(buf, sizeof buf, "\\u%04x", c);
+          out += buf;
+        } else {
+          out += ch;
+        }
+    }
+  }
+  return out + "\"";
+}
+
+// Texts of every length up to a few words, mostly plain ASCII and three-byte characters with the odd
+// escape, two- and four-byte character and ill-formed sequence at any offset: the writer's word-at-a-time
+// checks must give what the plain way gives.
+TEST(JsonWriter, TextsOfEveryLengthAndMixMatchThePlainWay) {
+  const std::string common[] = {"a", "7", "/", " ", "中", "文", "（", "·"};
+  const std::string rare[] = {"\"", "\\", "\n", "\t", "\x01", "\x1f", "\x7f", std::string(1, '\0'), "é",
+                              "\xe0\xa0\x80", "\xed\x9f\xbf", "\xef\xbf\xbf", "😀", "\xf4\x8f\xbf\xbf",
+                              "\xff", "\x80", "\xbf", "\xc0\xaf", "\xc2", "\xe0\x80\xaf", "\xed\xa0\x80",
+                              "\xe4\xb8", "\xe4", "\xe4\x41\x80", "\xe4\xb8\x41", "\xf0\x9f\x98",
+                              "\xf4\x90\x80\x80", "\xf5\x80\x80\x80"};
+  std::mt19937 rng(11);
+  for (int iter = 0; iter < 30000; ++iter) {
+    std::string text;
+    const int pieces = static_cast<int>(rng() % 30);
+    const bool withRare = iter % 2 == 0;
+    for (int k = 0; k < pieces; ++k) {
+      if (withRare && rng() % 8 == 0) {
+        text += rare[rng() % std::size(rare)];
+      } else {
+        text += common[rng() % std::size(common)];
+      }
+    }
+    std::string out = "x";  // appended after what is there
+    eng::json::appendQuoted(out, text);
+    ASSERT_EQ(out, "x" + plainQuoted(text)) << "text bytes: " << ::testing::PrintToString(text);
+  }
+}
+
+TEST(JsonWriter, IntegersAreWrittenAsTheirDecimalText) {
+  std::vector<std::int32_t> values = {0, 1, 9, 10, 11, 99, 100, 101, 999, 1000, -1, -9, -10, -99, -100, -101,
+                                      std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min(),
+                                      std::numeric_limits<std::int32_t>::min() + 1};
+  std::mt19937 rng(5);
+  for (int i = 0; i < 2000; ++i) values.push_back(static_cast<std::int32_t>(rng()));
+  for (const std::int32_t v : values) {
+    std::string out;
+    JsonWriter(out).value(v);
+    EXPECT_EQ(out, std::to_string(v));
   }
 }
 
