@@ -173,6 +173,12 @@ bool JsonWriter::quoted(std::string_view text) {
       // A run of three-byte characters led by E1..EF but not ED (most of the game's text), whose
       // only rule is two continuation bytes.
       std::size_t j = i;
+      while (n - j >= 8 && kPlainLead3[s[j]] && kPlainLead3[s[j + 3]]) {  // two at a time
+        std::uint64_t w;
+        std::memcpy(&w, s + j, 8);
+        if ((w & 0x0000C0C000C0C000ull) != 0x0000808000808000ull) return false;
+        j += 6;
+      }
       while (n - j >= 3 && kPlainLead3[s[j]]) {
         std::uint16_t next;
         std::memcpy(&next, s + j + 1, 2);

@@ -78,6 +78,11 @@ class JsonWriter {
     std::memcpy(p, v ? "true" : "false", 5);  // "true" and its terminator, or "false"
     cur_ = p + (v ? 4 : 5);
   }
+  template <std::size_t N>
+  void member(const char (&name)[N], std::string_view text) {
+    cur_ = memberKey(room(N + 3), name);
+    quotedText(text);
+  }
   void endMembers(std::size_t mark) {
     char* first = out_.data() + mark;
     if (first == cur_) {

@@ -68,6 +68,10 @@ class Writer {
       w_.member(key, v);
     } else if constexpr (std::is_enum_v<T>) {
       w_.member(key, static_cast<std::int32_t>(v));
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      w_.member(key, std::string_view(v));
+    } else if constexpr (std::is_same_v<T, TemplateRef> || std::is_same_v<T, LookRef>) {
+      w_.member(key, keyOf(v));  // "" when empty
     } else {
       w_.member(key);
       put(v);
