@@ -55,6 +55,7 @@ class JsonWriter {
   // A record's members, their keys known in code, without the comma bookkeeping of beginObject():
   // beginMembers() writes nothing yet and returns a mark; each member() writes its key with a comma
   // before it; endMembers(mark) turns the first of those commas into the '{' and closes the object.
+  // member() belongs only between these two, never in an object opened by beginObject().
   std::size_t beginMembers() {
     separate();
     return static_cast<std::size_t>(cur_ - out_.data());
