@@ -1,5 +1,5 @@
 // One rendered frame at 1080 x 1920 through the software renderer: a floor, 300 sprites, 150 text labels
-// and 3,000 particle-sized quads.
+// and 3,000 particle-sized quads (and the same through the battle's screen grade).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -8,6 +8,7 @@
 #include "content/art/art.h"
 #include "content/art/sprite_keys.h"
 #include "engine/render/art.h"
+#include "engine/render/camera.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sdl_backend.h"
 #include "engine/render/sdl_draw.h"
@@ -32,13 +33,24 @@ struct Particles : eng::RendererOf<Particles> {
   }
 };
 
+// The battle camera's screen grade, as the lava stages set it: tint, lift and vignette over the picture.
+struct Grade : eng::ImageEffectOf<Grade> {
+  eng::Material mat{eng::ShaderKind::ScreenEffect};
+  Grade() {
+    mat.setFloat(eng::screen_effect::kVignette, 0.5f);
+    mat.setColor(eng::screen_effect::kTint, eng::Color{1.0f, 0.88f, 0.8f, 1});
+    mat.setColor(eng::screen_effect::kLift, eng::Color{0.1f, 0.02f, 0.0f, 0.08f});
+  }
+  void onRenderImage(eng::ImageBlit& image) override { image.blit(mat); }
+};
+
 struct Scene {
   eng::World world;
   std::unique_ptr<eng::SdlBackend> backend;
   std::vector<std::string> labels;
   bool freshLabels = false;
 
-  explicit Scene(int sprites = 300, int texts = 150, int particles = 3000) {
+  explicit Scene(int sprites = 300, int texts = 150, int particles = 3000, bool graded = false) {
     content::art::registerArt();
     world.log().setEcho(false);
     std::string why;
@@ -46,7 +58,9 @@ struct Scene {
     auto& rs = world.service<eng::RenderService>();
     rs.setBackend(backend.get());
     world.setRenderEnabled(true);
-    world.create("camera").add<eng::Camera>().orthographicSize = 8;
+    auto& camera = world.create("camera");
+    camera.add<eng::Camera>().orthographicSize = 8;
+    if (graded) camera.add<Grade>();
     auto& floor = world.create("floor").add<eng::SpriteRenderer>();
     floor.sprite = world.assets().sprite(content::keys::floorLava);
     floor.size = {9, 16};
@@ -98,6 +112,13 @@ BENCHMARK(BM_RenderFrame1080x1920)
     ->Args({0, 150, 0})
     ->Args({0, 0, 3000})
     ->Unit(benchmark::kMillisecond);
+
+// The same frame through the battle's screen grade.
+void BM_RenderFrameGraded(benchmark::State& state) {
+  Scene scene(300, 150, 3000, true);
+  for (auto _ : state) scene.world.step(1.0f / 60);
+}
+BENCHMARK(BM_RenderFrameGraded)->Unit(benchmark::kMillisecond);
 
 // The same frame with every label a new string (damage numbers that never repeat).
 void BM_RenderFrameFreshLabels(benchmark::State& state) {

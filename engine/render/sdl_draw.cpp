@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
@@ -455,9 +456,66 @@ void SdlDraw::textLine(const SdlText::Line& l, Vec2 tl, Color color, Color rimCo
   blit(l.fill, tl, l.w, l.h, color);
 }
 
+void SdlDraw::softScreenEffect(const SDL_FRect& area, const SDL_Color* tint, const SDL_Color* lift, Uint8 vignette) {
+  // The tint and the lift, one pass through a table per channel of what SDL's fills make of each value.
+  SDL_Rect fillArea;
+  if ((tint || lift) && SDL_IntersectRect(&softClip_, &static_cast<const SDL_Rect&>(softFillArea(area)), &fillArea)) {
+    const SDL_Color none{0, 0, 0, 0};
+    const SDL_Color t = tint ? *tint : none, l = lift ? *lift : none;
+    const bool same = !grade_.empty() && gradeTint_ == (tint != nullptr) && gradeLift_ == (lift != nullptr) &&
+                      std::memcmp(&gradeColours_[0], &t, sizeof t) == 0 && std::memcmp(&gradeColours_[1], &l, sizeof l) == 0;
+    if (!same) {
+      SoftLut byTint = tint ? softFillLut(SDL_BLENDMODE_MOD, t) : SoftLut{};
+      SoftLut byLift = lift ? softFillLut(SDL_BLENDMODE_ADD, l) : SoftLut{};
+      drawQueued();  // the table in use changes
+      grade_.resize(1024);
+      for (std::size_t i = 0; i < 1024; ++i) {
+        std::uint8_t v = static_cast<std::uint8_t>(i & 0xFF);
+        if (tint) v = byTint[(i & ~std::size_t{0xFF}) + v];
+        if (lift) v = byLift[(i & ~std::size_t{0xFF}) + v];
+        grade_[i] = v;
+      }
+      gradeTint_ = tint != nullptr, gradeLift_ = lift != nullptr;
+      gradeColours_[0] = t, gradeColours_[1] = l;
+    }
+    canvas_.mapPixels(softTarget_, fillArea, grade_);
+  }
+  if (vignette == 0) return;
+  // The vignette stretched to the area once per size, as SDL stretches it on every copy, then blended.
+  const SDL_Rect at{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.w), static_cast<int>(area.h)};
+  SDL_Rect inside;
+  if (at.w <= 0 || at.h <= 0 || !SDL_IntersectRect(&softClip_, &at, &inside) || !SDL_RectEquals(&inside, &at)) {
+    Texture& v = internal("_vignette", [] { return art::paintVignette(270, 480); });
+    drawQueued();
+    SDL_SetTextureScaleMode(v.levels[kPlain][0], SDL_ScaleModeLinear);
+    SDL_SetTextureAlphaMod(v.levels[kPlain][0], vignette);
+    SDL_RenderCopyF(renderer_, v.levels[kPlain][0], nullptr, &area);
+    SDL_RenderFlush(renderer_);
+    return;
+  }
+  if (vignetteSoft_.w != at.w || vignetteSoft_.h != at.h) {
+    drawQueued();
+    art::Image img = art::paintVignette(270, 480);
+    std::vector<std::uint8_t> bytes = img.rgba8();
+    vignetteSoft_ = softStretchedLinear(bytes.data(), img.w, img.h, at.w, at.h);
+  }
+  const SDL_FRect to{static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(at.w), static_cast<float>(at.h)};
+  canvas_.copy(softTarget_, softClip_, vignetteSoft_, nullptr, to, SDL_Color{255, 255, 255, vignette}, SDL_BLENDMODE_BLEND);
+}
+
 void SdlDraw::screenEffect(const Material& material) {
-  drawQueued();
   SDL_FRect area{viewport_.areaX, viewport_.areaY, viewport_.areaW, viewport_.areaH};
+  if (softTarget_) {
+    Color tintC = material.getColor(screen_effect::kTint, Color{1, 1, 1, 1});
+    Color lift = material.getColor(screen_effect::kLift, Color{0, 0, 0, 0});
+    float vignette = std::clamp(material.getFloat(screen_effect::kVignette, 0.0f), 0.0f, 1.0f);
+    SDL_Color t = toSdl(tintC), l = toSdl(Color{lift.r * lift.a, lift.g * lift.a, lift.b * lift.a, 1});
+    t.a = 255;
+    softScreenEffect(area, tintC.r < 1 || tintC.g < 1 || tintC.b < 1 ? &t : nullptr, lift.a > 0 ? &l : nullptr,
+                     vignette > 0 ? static_cast<Uint8>(std::lround(vignette * 255)) : 0);
+    return;
+  }
+  drawQueued();
   Color tintC = material.getColor(screen_effect::kTint, Color{1, 1, 1, 1});
   if (tintC.r < 1 || tintC.g < 1 || tintC.b < 1) {
     SDL_Color c = toSdl(tintC);

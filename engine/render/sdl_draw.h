@@ -122,6 +122,10 @@ class SdlDraw final : public RenderContext, public ScreenDraw {
   void radialFill(SDL_Texture* tex, const Vec2 corners[4], float amount, bool reverse, SDL_Color c,
                   SDL_BlendMode blend, bool flip);
 
+  // The screen grade drawn in software: the tint (MOD fill) and lift (ADD fill) colours when given, the
+  // vignette's alpha (0: none).
+  void softScreenEffect(const SDL_FRect& area, const SDL_Color* tint, const SDL_Color* lift, Uint8 vignette);
+
   SDL_Renderer* renderer_;
   Log& log_;
   SdlText text_;
@@ -141,6 +145,10 @@ class SdlDraw final : public RenderContext, public ScreenDraw {
   SDL_Rect softClip_{0, 0, 0, 0};  // the clip within the target
   SoftTexels soft_;
   SoftCanvas canvas_;  // straight copies queued until SDL draws next
+  SoftLut grade_;      // the tint and lift as one table, for the colours below
+  bool gradeTint_ = false, gradeLift_ = false;
+  SDL_Color gradeColours_[2]{};
+  SoftImage vignetteSoft_;  // the vignette stretched to the area's size
   // Draws the queued straight copies: before SDL draws, reads or presents, and before a texture goes.
   void drawQueued() { canvas_.draw(); }
   int quads_ = 0;

@@ -360,6 +360,19 @@ bool prepare(SDL_Surface* target, const SDL_Rect& clip, const SoftImage& image, 
 
 void run(SDL_Surface* target, const SoftCanvas::Op& op, int y0, int y1) {
   if (op.d.w <= 0 || op.d.h <= 0) return;
+  if (op.lut) {
+    auto* base = static_cast<std::uint8_t*>(target->pixels);
+    const std::uint8_t* t = op.lut->data();
+    for (int y = std::max(op.d.y, y0); y < std::min(op.d.y + op.d.h, y1); ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(y) * target->pitch) + op.d.x;
+      for (int x = 0; x < op.d.w; ++x) {
+        const std::uint32_t p = row[x];
+        row[x] = std::uint32_t(t[p & 0xFF]) | std::uint32_t(t[256 + ((p >> 8) & 0xFF)]) << 8 |
+                 std::uint32_t(t[512 + ((p >> 16) & 0xFF)]) << 16 | std::uint32_t(t[768 + (p >> 24)]) << 24;
+      }
+    }
+    return;
+  }
   if (op.fill) {
     auto* base = static_cast<std::uint8_t*>(target->pixels);
     for (int y = std::max(op.d.y, y0); y < std::min(op.d.y + op.d.h, y1); ++y)
@@ -536,6 +549,70 @@ bool SoftCanvas::copyTurned(SDL_Surface* target, const SDL_Rect& clip, const Sof
   onlyAdds_ = onlyAdds_ && op.add;
   ops_.push_back(op);
   return true;
+}
+
+SoftLut softFillLut(SDL_BlendMode mode, SDL_Color c) {
+  SoftLut lut(1024);
+  for (int i = 0; i < 1024; ++i) lut[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i & 0xFF);  // unchanged if SDL fails
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 256, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return lut;
+  auto* px = static_cast<std::uint32_t*>(s->pixels);
+  for (std::uint32_t v = 0; v < 256; ++v) px[v] = v * 0x01010101u;
+  if (SDL_Renderer* r = SDL_CreateSoftwareRenderer(s)) {
+    SDL_SetRenderDrawBlendMode(r, mode);
+    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(r, nullptr);
+    SDL_RenderFlush(r);
+    for (int v = 0; v < 256; ++v)
+      for (int ch = 0; ch < 4; ++ch) lut[static_cast<std::size_t>(ch * 256 + v)] = static_cast<std::uint8_t>(px[v] >> (8 * ch));
+    SDL_DestroyRenderer(r);
+  }
+  SDL_FreeSurface(s);
+  return lut;
+}
+
+SoftImage softStretchedLinear(const std::uint8_t* rgba, int w, int h, int outW, int outH) {
+  SoftImage out;
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, outW, outH, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* r = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+  SDL_Texture* t = r && picture ? SDL_CreateTextureFromSurface(r, picture) : nullptr;
+  if (t) {
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(r, t, nullptr, nullptr);
+    SDL_RenderFlush(r);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(outW) * outH * 4);
+    for (int y = 0; y < outH; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(target->pixels) + static_cast<std::size_t>(y) * target->pitch);
+      for (int x = 0; x < outW; ++x) {
+        std::uint8_t* b = &bytes[(static_cast<std::size_t>(y) * outW + x) * 4];
+        b[0] = static_cast<std::uint8_t>(row[x] >> 16), b[1] = static_cast<std::uint8_t>(row[x] >> 8);
+        b[2] = static_cast<std::uint8_t>(row[x]), b[3] = static_cast<std::uint8_t>(row[x] >> 24);
+      }
+    }
+    // Unmodulated, SDL blends the stretched picture with the blender of the texture's own format.
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    SDL_QueryTexture(t, &format, nullptr, nullptr, nullptr);
+    out = softImageOf(bytes.data(), outW, outH, outW * 4, format);
+  }
+  if (t) SDL_DestroyTexture(t);
+  if (r) SDL_DestroyRenderer(r);
+  if (picture) SDL_FreeSurface(picture);
+  if (target) SDL_FreeSurface(target);
+  return out;
+}
+
+void SoftCanvas::mapPixels(SDL_Surface* target, const SDL_Rect& rect, const SoftLut& lut) {
+  SDL_Rect d;
+  if (!intersect(rect, SDL_Rect{0, 0, target->w, target->h}, d)) return;
+  if (target_ && target_ != target) draw();
+  target_ = target;
+  onlyAdds_ = false;
+  Op op{};
+  op.d = d;
+  op.lut = &lut;
+  ops_.push_back(op);
 }
 
 SDL_Rect softFillArea(const SDL_FRect& r) {

@@ -42,6 +42,17 @@ SoftImage softImageOf(const std::uint8_t* rgba, int w, int h, int pitch, Uint32 
 bool softCopy(SDL_Surface* target, const SDL_Rect& clip, const SoftImage& image, const SDL_Rect* src,
               const SDL_FRect& dst, SDL_Color mod, SDL_BlendMode blend);
 
+// What SDL's software renderer makes of each channel value of a pixel when it fills over it with colour c in
+// mode (SDL_RenderFillRect): lut[channel * 256 + value], channels in the pixel's byte order (blue, green,
+// red, alpha for ARGB8888). Found by letting SDL fill over every value once.
+using SoftLut = std::vector<std::uint8_t>;
+SoftLut softFillLut(SDL_BlendMode mode, SDL_Color c);
+
+// The picture (straight-alpha RGBA bytes) as SDL's software renderer stretches it to outW x outH with
+// linear filtering before blending it: the stretched texels, found by letting SDL copy it without blending,
+// with the format of the texture SDL makes of it (whose blender SDL uses when the copy is unmodulated).
+SoftImage softStretchedLinear(const std::uint8_t* rgba, int w, int h, int outW, int outH);
+
 // The pixels SDL's software renderer fills for SDL_RenderFillRectF(rect) at scale 1, before clipping.
 SDL_Rect softFillArea(const SDL_FRect& rect);
 
@@ -64,6 +75,9 @@ class SoftCanvas {
   // off SDL's. For angles other than quarter turns (false, drawing nothing, for a copy SDL must make).
   bool copyTurned(SDL_Surface* target, const SDL_Rect& clip, const SoftImage& image, const SDL_Rect* src,
                   const SDL_FRect& dst, double angle, bool flipH, bool flipV, SDL_Color mod, SDL_BlendMode blend);
+  // Queues passing every pixel of rect (within the target) through lut, channel by channel. The lut must
+  // live until draw().
+  void mapPixels(SDL_Surface* target, const SDL_Rect& rect, const SoftLut& lut);
   // Queues setting every pixel of rect (within the target) to pixel, as SDL clears and fills without blending.
   void fill(SDL_Surface* target, const SDL_Rect& rect, std::uint32_t pixel);
   // Draws what is queued; nothing to do when the queue is empty.
@@ -84,6 +98,7 @@ class SoftCanvas {
     SDL_Rect cut;
     bool fill = false;  // d set to `pixel`, no image
     std::uint32_t pixel = 0;
+    const SoftLut* lut = nullptr;  // d's pixels passed through it, no image
     // Turned: d bounds the turned rectangle (within the clip, cut in x); the rectangle's centre, size,
     // cosine and sine and mirroring.
     bool turn = false, flipH = false, flipV = false;

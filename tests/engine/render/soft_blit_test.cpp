@@ -250,6 +250,63 @@ TEST(SoftCopy, TurnedCopiesLandWithinAPixelOfSdls) {
   EXPECT_GT(covered, 20000);
 }
 
+// The screen grade's tint and lift, passed through tables of SDL's own fills, leave SDL's pixels: random
+// colours over random pixels (alpha too), some cut by the clip.
+TEST(SoftCopy, GradeTablesGiveSdlsFills) {
+  std::mt19937 rng(31);
+  for (int n = 0; n < 40; ++n) {
+    Target bySdl(90, 70, 500u + n), bySoft(90, 70, 500u + n);
+    auto* px = static_cast<std::uint32_t*>(bySdl.surface->pixels);
+    auto* same = static_cast<std::uint32_t*>(bySoft.surface->pixels);
+    for (int i = 0; i < 90 * 70; ++i) px[i] = same[i] = (px[i] & 0xFFFFFFu) | (rng() << 24);
+    const SDL_BlendMode mode = n % 2 ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_MOD;
+    const SDL_Color c{Uint8(rng()), Uint8(rng()), Uint8(rng()), 255};
+    const SDL_Rect area{int(rng() % 30), int(rng() % 30), 20 + int(rng() % 70), 20 + int(rng() % 50)};
+    SDL_SetRenderDrawBlendMode(bySdl.renderer, mode);
+    SDL_SetRenderDrawColor(bySdl.renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(bySdl.renderer, &area);
+    SDL_RenderFlush(bySdl.renderer);
+    eng::SoftCanvas canvas(2);
+    const eng::SoftLut lut = eng::softFillLut(mode, c);
+    canvas.mapPixels(bySoft.surface, area, lut);
+    canvas.draw();
+    ASSERT_TRUE(samePixels(bySdl, bySoft)) << "fill " << n;
+  }
+}
+
+// The vignette stretched once and then blended leaves the pixels SDL's linear stretched copy leaves, at
+// every alpha.
+TEST(SoftCopy, StretchedOnceThenBlendedIsSdlsStretchedCopy) {
+  std::mt19937 rng(8);
+  Picture p{{}, 27, 48};
+  p.rgba.resize(27 * 48 * 4);
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 27; ++x) {
+      std::uint8_t* q = &p.rgba[(static_cast<std::size_t>(y) * 27 + x) * 4];
+      q[0] = Uint8(x * 9), q[1] = Uint8(y * 5), q[2] = Uint8(rng() % 40), q[3] = Uint8(std::min(255, (x + y) * 4));
+    }
+  for (const Uint8 alpha : {Uint8(255), Uint8(128), Uint8(90), Uint8(1)}) {
+    for (const SDL_Rect at : {SDL_Rect{0, 0, 160, 120}, SDL_Rect{13, 4, 101, 97}}) {
+      Target bySdl(160, 120, alpha), bySoft(160, 120, alpha);
+      SDL_Texture* t = textureOf(bySdl.renderer, p, false);
+      SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+      SDL_SetTextureAlphaMod(t, alpha);
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      const SDL_FRect to{float(at.x), float(at.y), float(at.w), float(at.h)};
+      SDL_RenderCopyF(bySdl.renderer, t, nullptr, &to);
+      SDL_RenderFlush(bySdl.renderer);
+      SDL_DestroyTexture(t);
+      const eng::SoftImage stretched = eng::softStretchedLinear(p.rgba.data(), p.w, p.h, at.w, at.h);
+      ASSERT_EQ(stretched.w, at.w);
+      eng::SoftCanvas canvas(2);
+      ASSERT_TRUE(canvas.copy(bySoft.surface, SDL_Rect{0, 0, 160, 120}, stretched, nullptr, to,
+                              SDL_Color{255, 255, 255, alpha}, SDL_BLENDMODE_BLEND));
+      canvas.draw();
+      EXPECT_TRUE(samePixels(bySdl, bySoft)) << "alpha " << int(alpha) << " at " << at.x << "," << at.y;
+    }
+  }
+}
+
 // The frame's clear and background fill, set in bands, leave SDL's pixels: rectangles at fractional
 // places and sizes, thinner than a pixel, partly or wholly outside the output.
 TEST(SoftCopy, FillsAsSdlClearsAndFills) {
