@@ -2,6 +2,8 @@
 // and 3,000 particle-sized quads (and the same through the battle's screen grade).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <cstdlib>
 #include <string>
 
@@ -100,9 +102,18 @@ struct Scene {
 
 // Arguments: sprites, text labels, particle quads. The first is the frame the game must manage; the others
 // split its cost (floor alone, each part alone).
+// "allCpu": the process's CPU time a frame, every drawing thread's included (the CPU column is the calling
+// thread's alone); on a shared machine it moves less with the load than the wall time does.
+void frames(benchmark::State& state, Scene& scene) {
+  const std::clock_t before = std::clock();
+  for (auto _ : state) scene.world.step(1.0f / 60);
+  const double ms = 1000.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC;
+  state.counters["allCpu_ms"] = ms / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+}
+
 void BM_RenderFrame1080x1920(benchmark::State& state) {
   Scene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
-  for (auto _ : state) scene.world.step(1.0f / 60);
+  frames(state, scene);
   state.counters["quads"] = scene.backend->draw().quadsThisFrame();
 }
 BENCHMARK(BM_RenderFrame1080x1920)
@@ -116,7 +127,7 @@ BENCHMARK(BM_RenderFrame1080x1920)
 // The same frame through the battle's screen grade.
 void BM_RenderFrameGraded(benchmark::State& state) {
   Scene scene(300, 150, 3000, true);
-  for (auto _ : state) scene.world.step(1.0f / 60);
+  frames(state, scene);
 }
 BENCHMARK(BM_RenderFrameGraded)->Unit(benchmark::kMillisecond);
 

@@ -261,11 +261,24 @@ void SdlDraw::beginFrame(const CanvasViewport& viewport, Color background) {
   SDL_Color bg = toSdl(background);
   SDL_FRect area{viewport.areaX, viewport.areaY, viewport.areaW, viewport.areaH};
   if (softTarget_) {
-    // The same pixels, set in bands with the copies that follow.
     SDL_RenderFlush(renderer_);
+    // The same pixels, set in bands with the copies that follow: black around the area (in up to four
+    // bands), the background within it.
     const SDL_PixelFormat* f = softTarget_->format;
-    canvas_.fill(softTarget_, SDL_Rect{0, 0, softTarget_->w, softTarget_->h}, SDL_MapRGBA(f, 0, 0, 0, 255));
-    canvas_.fill(softTarget_, softFillArea(area), SDL_MapRGBA(f, bg.r, bg.g, bg.b, 255));
+    const int w = softTarget_->w, h = softTarget_->h;
+    const SDL_Rect asked = softFillArea(area), whole{0, 0, w, h};
+    SDL_Rect in;
+    if (!SDL_IntersectRect(&asked, &whole, &in)) in = SDL_Rect{0, 0, 0, 0};
+    const Uint32 black = SDL_MapRGBA(f, 0, 0, 0, 255);
+    if (in.w == 0 || in.h == 0) {
+      canvas_.fill(softTarget_, SDL_Rect{0, 0, w, h}, black);
+    } else {
+      canvas_.fill(softTarget_, SDL_Rect{0, 0, w, in.y}, black);
+      canvas_.fill(softTarget_, SDL_Rect{0, in.y + in.h, w, h - in.y - in.h}, black);
+      canvas_.fill(softTarget_, SDL_Rect{0, in.y, in.x, in.h}, black);
+      canvas_.fill(softTarget_, SDL_Rect{in.x + in.w, in.y, w - in.x - in.w, in.h}, black);
+      canvas_.fill(softTarget_, in, SDL_MapRGBA(f, bg.r, bg.g, bg.b, 255));
+    }
   } else {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -458,8 +471,9 @@ void SdlDraw::textLine(const SdlText::Line& l, Vec2 tl, Color color, Color rimCo
 
 void SdlDraw::softScreenEffect(const SDL_FRect& area, const SDL_Color* tint, const SDL_Color* lift, Uint8 vignette) {
   // The tint and the lift, one pass through a table per channel of what SDL's fills make of each value.
+  const SDL_Rect asked = softFillArea(area);
   SDL_Rect fillArea;
-  if ((tint || lift) && SDL_IntersectRect(&softClip_, &static_cast<const SDL_Rect&>(softFillArea(area)), &fillArea)) {
+  if ((tint || lift) && SDL_IntersectRect(&softClip_, &asked, &fillArea)) {
     const SDL_Color none{0, 0, 0, 0};
     const SDL_Color t = tint ? *tint : none, l = lift ? *lift : none;
     const bool same = !grade_.empty() && gradeTint_ == (tint != nullptr) && gradeLift_ == (lift != nullptr) &&

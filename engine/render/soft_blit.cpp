@@ -134,13 +134,60 @@ void putSpan(const std::uint32_t* s, std::uint32_t* d, int n, SDL_Color m) {
   for (; i < n; ++i) put<kAdd, kModulate>(s[i], d[i], m.r, m.g, m.b, m.a);
 }
 
+// plainSameOrder or plainOtherOrder over n texels in a row, several at a time where the machine has vector
+// registers (a clear texel leaves the pixel, an opaque one replaces it, as one at a time).
+template <bool kSameOrder>
+void plainSpan(const std::uint32_t* s, std::uint32_t* d, int n) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), c255 = _mm_set1_epi16(255);
+  const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m128i colourLanes = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
+  const __m128i alphaLane = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
+  auto alphaOf = [](__m128i t) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(t, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+  };
+  // Two texels over two pixels (16-bit lanes: blue, green, red, alpha each).
+  auto blend = [&](__m128i sv, __m128i dv) {
+    const __m128i a = alphaOf(sv);
+    if (kSameOrder) {
+      // ((s * a) >> 8) + ((d * (255 - a)) >> 8), the alpha lane's texel weighted by 255 instead.
+      const __m128i wa = _mm_or_si128(_mm_and_si128(a, colourLanes), _mm_and_si128(c255, alphaLane));
+      return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(sv, wa), 8), _mm_srli_epi16(_mm_mullo_epi16(dv, _mm_sub_epi16(c255, a)), 8));
+    }
+    // Colour: d + (((s - d) * a) >> 8), signed; (2 (s - d)) * (128 a) >> 16 is the same product shifted.
+    const __m128i colour = _mm_add_epi16(dv, _mm_mulhi_epi16(_mm_slli_epi16(_mm_sub_epi16(sv, dv), 1), _mm_slli_epi16(a, 7)));
+    // Alpha: a + (((255 - a) * da) >> 8).
+    const __m128i alpha = _mm_add_epi16(a, _mm_srli_epi16(_mm_mullo_epi16(_mm_sub_epi16(c255, a), dv), 8));
+    return _mm_or_si128(_mm_and_si128(colour, colourLanes), _mm_and_si128(alpha, alphaLane));
+  };
+  for (; i + 4 <= n; i += 4) {
+    const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+    const __m128i sa = _mm_and_si128(sv, alphaBits);
+    const __m128i clear = _mm_cmpeq_epi32(sa, zero), opaque = _mm_cmpeq_epi32(sa, alphaBits);
+    const __m128i mixed = _mm_packus_epi16(blend(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero)),
+                                           blend(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero)));
+    const __m128i out = _mm_or_si128(_mm_or_si128(_mm_and_si128(clear, dv), _mm_and_si128(opaque, sv)),
+                                     _mm_andnot_si128(_mm_or_si128(clear, opaque), mixed));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), out);
+  }
+#endif
+  for (; i < n; ++i) {
+    if (kSameOrder)
+      plainSameOrder(s[i], d[i]);
+    else
+      plainOtherOrder(s[i], d[i]);
+  }
+}
+
 // What a copy does to n texels of a row landing on n pixels (the texels in a row, already sampled).
 void span(const SoftCanvas::Op& op, const std::uint32_t* s, std::uint32_t* d, int n) {
   if (op.plain) {
     if (op.image->format == SDL_PIXELFORMAT_ARGB8888)
-      for (int i = 0; i < n; ++i) plainSameOrder(s[i], d[i]);
+      plainSpan<true>(s, d, n);
     else
-      for (int i = 0; i < n; ++i) plainOtherOrder(s[i], d[i]);
+      plainSpan<false>(s, d, n);
   } else if (op.add) {
     op.modulate ? putSpan<true, true>(s, d, n, op.mod) : putSpan<true, false>(s, d, n, op.mod);
   } else {
@@ -375,8 +422,15 @@ void run(SDL_Surface* target, const SoftCanvas::Op& op, int y0, int y1) {
   }
   if (op.fill) {
     auto* base = static_cast<std::uint8_t*>(target->pixels);
-    for (int y = std::max(op.d.y, y0); y < std::min(op.d.y + op.d.h, y1); ++y)
-      std::fill_n(reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(y) * target->pitch) + op.d.x, op.d.w, op.pixel);
+    for (int y = std::max(op.d.y, y0); y < std::min(op.d.y + op.d.h, y1); ++y) {
+      std::uint32_t* row = reinterpret_cast<std::uint32_t*>(base + static_cast<std::size_t>(y) * target->pitch) + op.d.x;
+      int x = 0;
+#if defined(__SSE2__)
+      const __m128i v = _mm_set1_epi32(static_cast<int>(op.pixel));
+      for (; x + 4 <= op.d.w; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), v);
+#endif
+      for (; x < op.d.w; ++x) row[x] = op.pixel;
+    }
     return;
   }
   const SDL_Rect& out = op.whole ? op.cut : op.d;
