@@ -143,7 +143,16 @@ bool JsonWriter::quoted(std::string_view text) {
   char* p = room(n * 6 + 2);
   const auto* s = reinterpret_cast<const unsigned char*>(text.data());
   *p = '"';
-  copyOut(p + 1, text.data(), n);
+  // Most of a profile's texts are 8 to 32 bytes: two overlapping blocks instead of a library call.
+  if (n >= 8 && n <= 16) {
+    std::memcpy(p + 1, s, 8);
+    std::memcpy(p + 1 + n - 8, s + n - 8, 8);
+  } else if (n > 16 && n <= 32) {
+    std::memcpy(p + 1, s, 16);
+    std::memcpy(p + 1 + n - 16, s + n - 16, 16);
+  } else {
+    copyOut(p + 1, text.data(), n);
+  }
   std::size_t i = 0;
   while (i < n) {
     const unsigned c = s[i];
