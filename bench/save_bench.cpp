@@ -88,6 +88,8 @@ void BM_WriteProfileText(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteProfileText)->Unit(benchmark::kMicrosecond);
 
+// The stream around a text already written elsewhere, copied in (a save writes its text straight into the
+// stream instead and skips this copy).
 void BM_StreamEncode(benchmark::State& state) {
   SaveScene s;
   std::string text, bytes;
@@ -113,7 +115,7 @@ void BM_StreamDecode(benchmark::State& state) {
 }
 BENCHMARK(BM_StreamDecode)->Unit(benchmark::kMicrosecond);
 
-// What a changed save costs before the disk: the profile's text and its stream, together.
+// What a changed save costs before the disk: the profile's text and its stream, together (at most 60 us).
 void BM_SaveTextAndStream(benchmark::State& state) {
   SaveScene s;
   std::string bytes;

@@ -27,7 +27,9 @@ class JsonWriter {
   // Writes over out from byte at on (at <= out.size()). The bytes already past at are used as room
   // and overwritten, never cleared first: a buffer reused between saves is neither zero-filled nor
   // copied.
-  JsonWriter(std::string& out, std::size_t at) : out_(out), cur_(out.data() + at), end_(out.data() + out.size()) {}
+  JsonWriter(std::string& out, std::size_t at) : out_(out), cur_(out.data() + at), end_(out.data() + out.size()) {
+    assert(at <= out.size());
+  }
   ~JsonWriter() { finish(); }
   JsonWriter(const JsonWriter&) = delete;
   JsonWriter& operator=(const JsonWriter&) = delete;
