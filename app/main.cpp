@@ -164,6 +164,17 @@ int runScreenshot(const app::Options& o, eng::World& world, std::uint64_t seed) 
 }
 
 int runWindowed(const app::Options& o, eng::World& world) {
+  // The sound device opens on a thread of its own while the window opens; the first frame's sound service
+  // takes it over once it is there (a machine without a sound card spends a tenth of a second finding out).
+  eng::audio::openDeviceAhead(eng::audio::AudioSystem::kMaxVoices);
+  // Whatever happens next, no thread is still opening it when SDL shuts down.
+  struct SettleSound {
+    eng::World& world;
+    ~SettleSound() {
+      if (auto* a = world.findService<eng::audio::AudioSystem>()) a->finishOpening();
+      eng::audio::dropDeviceOpenedAhead();
+    }
+  } settleSound{world};
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "huoyan: cannot open a window: %s (try --headless)\n", SDL_GetError());
     return 1;
@@ -184,9 +195,7 @@ int runWindowed(const app::Options& o, eng::World& world) {
   auto& render = world.service<eng::RenderService>();
   render.setBackend(backend.get());
   world.setRenderEnabled(true);
-  // Pads are optional: without the subsystem the keyboard and the mouse still play.
-  bool pads = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-  if (pads) app::openPads();
+  bool pads = false;
   auto last = std::chrono::steady_clock::now();
   const auto began = last;
   double played = 0.0;  // a replay's seconds so far, which it shows at their own pace
@@ -215,6 +224,10 @@ int runWindowed(const app::Options& o, eng::World& world) {
       // The rest of the art (painted ahead meanwhile) becomes textures now, not in the middle of a battle.
       backend->prewarmArt();
       firstShown = std::chrono::steady_clock::now();
+      // Pads are optional: without the subsystem the keyboard and the mouse still play. One plugged in
+      // already is found now, after the first frame, which it would not have been touched in anyway.
+      pads = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+      if (pads) app::openPads();
     }
     if (session.replay) {
       played += dt;

@@ -2,18 +2,23 @@
 
 #include <algorithm>
 
+#include "engine/audio/deferred_backend.h"
 #include "engine/scene/world.h"
 
 namespace eng::audio {
 
 AudioSystem::AudioSystem(World& world) : world_(world) {
-  std::string why;
-  backend_ = openMixer(kMaxVoices, world.log(), &why);
-  if (!backend_) {
-    world.log().warning("AUDIO: " + why + "; the game runs without sound");
-    backend_ = silentBackend();
+  if (auto opening = takeDeviceOpening()) {
+    backend_ = std::make_unique<DeferredBackend>(std::move(opening));
+  } else {
+    std::string why;
+    backend_ = openMixer(kMaxVoices, world.log(), &why);
+    if (!backend_) {
+      world.log().warning("AUDIO: " + why + "; the game runs without sound");
+      backend_ = silentBackend();
+    }
   }
-  loadClips();
+  useBackend();
 }
 
 AudioSystem::~AudioSystem() { backend_->stopAll(); }
@@ -25,12 +30,35 @@ void AudioSystem::setBackend(std::unique_ptr<AudioBackend> backend) {
   backend_ = std::move(backend);
   startedThisFrame_.clear();
   clips_.clear();
-  loadClips();
+  useBackend();
+}
+
+void AudioSystem::useBackend() {
+  deferred_ = dynamic_cast<DeferredBackend*>(backend_.get());
+  loadClips();  // while the device opens, its thread loads them
+  if (deferred_) deferred_->clipsHanded();
+  takeOpenedDevice();
 }
 
 void AudioSystem::loadClips() {
-  synthesizeAhead(clipKeys(), backend_->sampleRate());  // side by side on every core
+  clipRate_ = backend_->sampleRate();
+  synthesizeAhead(clipKeys(), clipRate_);  // side by side on every core
   for (const std::string& key : clipKeys()) loaded(key);
+}
+
+void AudioSystem::takeOpenedDevice(bool wait) {
+  std::vector<std::string> warnings;
+  std::string why;
+  if (!deferred_ || !deferred_->poll(&warnings, &why, wait)) return;
+  for (const std::string& w : warnings) world_.log().warning(w);
+  if (!why.empty()) world_.log().warning("AUDIO: " + why + "; the game runs without sound");
+  if (backend_->sampleRate() != clipRate_) {
+    // The device took another rate than the one asked for: the clips are made again at its own.
+    clips_.clear();
+    loadClips();
+  }
+  deferred_->startKeptLoops();  // after the clips, so that the loops find theirs
+  deferred_ = nullptr;
 }
 
 AudioSystem::Loaded* AudioSystem::loaded(std::string_view key) {
@@ -77,6 +105,9 @@ Voice AudioSystem::play(std::string_view key, bool loop, float volume) {
   return v;
 }
 
-void AudioSystem::endFrame(World&) { startedThisFrame_.clear(); }
+void AudioSystem::endFrame(World&) {
+  startedThisFrame_.clear();
+  takeOpenedDevice();
+}
 
 }  // namespace eng::audio

@@ -47,6 +47,14 @@ class AudioBackend {
 std::unique_ptr<AudioBackend> openMixer(int maxVoices, Log& log, std::string* why);
 // Plays nothing; every play returns kNoVoice.
 std::unique_ptr<AudioBackend> silentBackend();
+// Starts opening the sound device on a thread of its own, for the next AudioSystem made to take over
+// (windowed start-up calls it before opening the window, so the first frame does not wait for the device).
+// Starts SDL's audio subsystem here, on the calling thread.
+void openDeviceAhead(int maxVoices);
+// Closes a device opened ahead that no AudioSystem took over (before SDL_Quit); waits for its thread.
+void dropDeviceOpenedAhead();
+
+class DeferredBackend;
 
 class AudioSystem final : public Service {
  public:
@@ -60,10 +68,15 @@ class AudioSystem final : public Service {
   explicit AudioSystem(World& world);
   ~AudioSystem() override;
 
-  // Tests hand in their own backend; the clips are loaded into it.
+  // Tests hand in their own backend; the clips are loaded into it. With a device opened ahead
+  // (openDeviceAhead, or a DeferredBackend handed in) that is still opening, the service plays on
+  // meanwhile (see DeferredBackend) and takes the device over at the end of the first frame it is ready.
   void setBackend(std::unique_ptr<AudioBackend> backend);
   AudioBackend& backend() { return *backend_; }
   bool silent() const { return backend_->name() == "none"; }
+  // Waits for a device still opening and takes it over: the game calls it before SDL_Quit, so that no
+  // thread is opening a device while SDL shuts down.
+  void finishOpening() { takeOpenedDevice(true); }
 
   // The clip made for key, or null (logged once per key) for a key no one makes.
   const Clip* clip(std::string_view key);
@@ -84,8 +97,13 @@ class AudioSystem final : public Service {
  private:
   void loadClips();
 
+  void useBackend();
+  void takeOpenedDevice(bool wait = false);
+
   World& world_;
   std::unique_ptr<AudioBackend> backend_;
+  DeferredBackend* deferred_ = nullptr;  // backend_ while the device opened ahead may still be opening
+  int clipRate_ = 0;                     // the rate the loaded clips were made at
   struct Loaded {
     const Clip* clip = nullptr;
     std::vector<Voice> voices;  // one-shot voices started, the stale ones dropped on the next start

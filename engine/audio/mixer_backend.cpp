@@ -3,9 +3,15 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 
 #include "engine/audio/audio.h"
+#include "engine/audio/deferred_backend.h"
 #include "engine/core/log.h"
 
 namespace eng::audio {
@@ -151,7 +157,133 @@ class SilentBackend final : public AudioBackend {
   void stopAll() override {}
 };
 
+// The device opened on a thread of its own. The main thread has started SDL's audio subsystem (the SDL
+// calls that change its shared state stay there); the thread only opens the device, falls back to the
+// dummy driver when that fails (SDL_AudioInit, which sets no hint), and loads the clips handed over.
+class MixerOpening final : public DeviceOpening {
+ public:
+  explicit MixerOpening(int maxVoices) : thread_([this, maxVoices] { run(maxVoices); }) {}
+  ~MixerOpening() override {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      abandoned_ = true;
+    }
+    wake_.notify_all();
+    if (thread_.joinable()) thread_.join();
+    if (device_)
+      device_.reset();  // closes the device and ends the subsystem
+    else if (!subsystemHandedOn_)
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  void load(const Clip& clip) override {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      handed_.push_back(&clip);
+    }
+    wake_.notify_all();
+  }
+  void allHanded() override {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      allHanded_ = true;
+    }
+    wake_.notify_all();
+  }
+  bool finished() const override { return finished_.load(std::memory_order_acquire); }
+
+  std::unique_ptr<AudioBackend> take(std::vector<std::string>* warnings, std::string* why) override {
+    allHanded();
+    if (thread_.joinable()) thread_.join();
+    if (warnings) warnings->insert(warnings->end(), warnings_.begin(), warnings_.end());
+    if (!device_) {
+      if (why) *why = why_;
+      return nullptr;
+    }
+    subsystemHandedOn_ = true;  // the device's backend ends it
+    loadAtItsRate(handed_);  // handed over after the thread was done
+    handed_.clear();
+    return std::move(device_);
+  }
+
+ private:
+  void run(int maxVoices) {
+    std::string first;
+    bool open = Mix_OpenAudio(kWantRate, AUDIO_S16SYS, 2, kChunkBytes) == 0;
+    if (!open) {
+      first = Mix_GetError();
+      // No usable device: the dummy driver takes the sound and plays it to nowhere, as openMixer's does.
+      warnings_.push_back("AUDIO: no sound device (" + first + "), using the silent dummy driver");
+      std::string second;
+      if (SDL_AudioInit("dummy") != 0)
+        second = SDL_GetError();
+      else if (Mix_OpenAudio(kWantRate, AUDIO_S16SYS, 2, kChunkBytes) != 0)
+        second = Mix_GetError();
+      else
+        open = true;
+      if (!open) why_ = "no sound device (" + first + "), and the dummy driver failed too (" + second + ")";
+    }
+    if (open) {
+      Mix_AllocateChannels(maxVoices);
+      device_ = std::make_unique<MixerBackend>(maxVoices);
+      // The clips as they are handed over, until all of them are.
+      std::unique_lock<std::mutex> lock(mutex_);
+      for (;;) {
+        wake_.wait(lock, [this] { return !handed_.empty() || allHanded_ || abandoned_; });
+        if (abandoned_ || handed_.empty()) break;
+        std::vector<const Clip*> batch;
+        batch.swap(handed_);
+        lock.unlock();
+        loadAtItsRate(batch);
+        lock.lock();
+      }
+    }
+    finished_.store(true, std::memory_order_release);
+  }
+
+  // A clip made at another rate than the device's is left out: the AudioSystem makes it again at the
+  // device's rate, as it does for a device it opened itself.
+  void loadAtItsRate(const std::vector<const Clip*>& clips) {
+    for (const Clip* c : clips)
+      if (c->rate == device_->sampleRate()) device_->load(*c);
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  // Under mutex_ until the thread is done.
+  std::vector<const Clip*> handed_;
+  bool allHanded_ = false;
+  bool abandoned_ = false;  // no one will take the device: stop waiting for clips
+  std::atomic<bool> finished_{false};
+  // Written by the thread, read after it is joined.
+  std::unique_ptr<MixerBackend> device_;
+  std::vector<std::string> warnings_;
+  std::string why_;
+  bool subsystemHandedOn_ = false;
+  std::thread thread_;  // last: it starts once everything above is made
+};
+
+std::unique_ptr<DeviceOpening>& openingAhead() {
+  static std::unique_ptr<DeviceOpening> slot;
+  return slot;
+}
+
 }  // namespace
+
+void openDeviceAhead(int maxVoices) {
+  if (openingAhead()) return;
+  // A subsystem that does not start at all is left to the AudioSystem, which falls back as it always has.
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  try {
+    openingAhead() = std::make_unique<MixerOpening>(maxVoices);
+  } catch (const std::system_error&) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);  // no thread to be had: the AudioSystem opens the device itself
+  }
+}
+
+std::unique_ptr<DeviceOpening> takeDeviceOpening() { return std::move(openingAhead()); }
+
+void dropDeviceOpenedAhead() { openingAhead().reset(); }
 
 std::unique_ptr<AudioBackend> openMixer(int maxVoices, Log& log, std::string* why) {
   std::string first;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
 #include "engine/core/log.h"
 
@@ -26,16 +27,35 @@ SdlText::SdlText(SDL_Renderer* renderer, Log& log, const FontSearch& search) : r
     log_.error(why);
     return;
   }
-  TTF_Font* probe = TTF_OpenFontIndex(where.path.c_str(), 100, where.face);
+  // The font is read once and every size is opened from memory: opened from the file, each glyph the
+  // first screen needs would cost a seek and a read (a third of the first frame).
+  {
+    std::ifstream in(where.path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size > 0 && size < (std::streamoff(1) << 30)) {
+      fontBytes_.resize(static_cast<std::size_t>(size));
+      in.seekg(0);
+      if (!in.read(fontBytes_.data(), size)) fontBytes_.clear();  // opened from the file instead
+    }
+  }
+  path_ = where.path;
+  face_ = where.face;
+  TTF_Font* probe = open(100);
   if (!probe) {
     log_.error("TEXT: cannot open " + where.path + " (" + TTF_GetError() + "); reinstall the Debian package " +
                kCjkFontPackage);
+    path_.clear();
+    fontBytes_.clear();
     return;
   }
   pointsPerPixel_ = 100.0f / std::max(1, TTF_FontHeight(probe));
   TTF_CloseFont(probe);
-  path_ = where.path;
-  face_ = where.face;
+}
+
+TTF_Font* SdlText::open(int points) {
+  if (fontBytes_.empty()) return TTF_OpenFontIndex(path_.c_str(), points, face_);
+  SDL_RWops* rw = SDL_RWFromConstMem(fontBytes_.data(), static_cast<int>(fontBytes_.size()));
+  return rw ? TTF_OpenFontIndexRW(rw, 1, points, face_) : nullptr;
 }
 
 SdlText::~SdlText() {
@@ -50,7 +70,7 @@ TTF_Font* SdlText::font(int px, int rim) {
   auto key = std::make_pair(px, rim);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
   int points = std::max(1, static_cast<int>(std::lround(px * pointsPerPixel_)));
-  TTF_Font* f = TTF_OpenFontIndex(path_.c_str(), points, face_);
+  TTF_Font* f = open(points);
   if (!f) {
     log_.error(std::string("TEXT: cannot open the font at size ") + std::to_string(px) + ": " + TTF_GetError());
     return nullptr;

@@ -69,6 +69,7 @@ class SdlText {
     std::uint64_t lastUsed = 0;
   };
   TTF_Font* font(int px, int rim);
+  TTF_Font* open(int points);
   SDL_Texture* render(TTF_Font* f, std::string_view utf8, int* w, int* h);
   void evict();
 
@@ -79,6 +80,7 @@ class SdlText {
   std::function<void()> beforeDestroy_;
   Log& log_;
   std::string path_;
+  std::string fontBytes_;  // the font file, which every font object reads from (empty: they read the file)
   int face_ = 0;
   float pointsPerPixel_ = 1.0f;  // font point size that gives a line height of one pixel
   std::map<std::pair<int, int>, TTF_Font*> fonts_;
