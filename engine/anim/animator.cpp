@@ -273,6 +273,12 @@ void Animator::step(float d) {
   const AnimatorState& s = *stateAt(rt_.state);
   const AnimationClip* clip = s.clip.get();
   float clipD = d * s.speed;
+  if (rt_.controller->transitions().empty()) {
+    // Nothing can fire (a one-clip puff or number): the clip just plays on.
+    rt_.fresh = false;
+    advanceHead(rt_.head, rt_.state, clipD);
+    return;
+  }
   double now = eng::normalizedTime(rt_.head, clip);
   double end = now + clipD / unitLength(clip);
   double at = now;

@@ -193,7 +193,7 @@ void World::unlist(Component& c) {
   const std::uint8_t hooks = c.hooks();
   if (hooks & Component::kUpdateHook) updaters_[c.updateSlot_] = nullptr;
   if (hooks & Component::kLateUpdateHook) lateUpdaters_[c.lateUpdateSlot_] = nullptr;
-  componentsHaveHoles_ = true;
+  ++componentHoles_;
 }
 
 void World::nameChanged(Entity& e, const std::string& oldName) {
@@ -476,14 +476,14 @@ void World::flushDestroyed() {
       if (Entity* e = ref.get()) destroyNow(*e);
     destroyBatch_.clear();
   }
-  if (componentsHaveHoles_) {
+  if (componentHoles_ > 0 && componentHoles_ * 4 >= components_.size()) {
     std::erase(components_, nullptr);
     for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->worldSlot_ = i;
     std::erase(updaters_, nullptr);
     for (std::size_t i = 0; i < updaters_.size(); ++i) updaters_[i]->updateSlot_ = i;
     std::erase(lateUpdaters_, nullptr);
     for (std::size_t i = 0; i < lateUpdaters_.size(); ++i) lateUpdaters_[i]->lateUpdateSlot_ = i;
-    componentsHaveHoles_ = false;
+    componentHoles_ = 0;
   }
 }
 

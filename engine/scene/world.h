@@ -182,7 +182,9 @@ class World final : public EntityOwner {
   std::vector<Component*> components_;  // creation order; null where one was destroyed
   // The same, only those whose type has an update or a lateUpdate of its own: the frame walks these.
   std::vector<Component*> updaters_, lateUpdaters_;
-  bool componentsHaveHoles_ = false;
+  // Nulls left in those lists; they are closed up once they are a quarter of the scene's components, so a
+  // frame in which a few things go does not sweep thousands of entries.
+  std::size_t componentHoles_ = 0;
   // Each queue has a twin that holds the batch being worked through, so neither gives up its capacity.
   std::vector<Ref<Component>> pendingStart_, startBatch_;
   std::vector<Ref<Entity>> pendingDestroy_, destroyBatch_;

@@ -1,6 +1,7 @@
 #include "game/battle/experience/JingYan.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/scene/world.h"
 #include "game/battle/experience/UI_jingyan.h"
@@ -21,11 +22,16 @@ UI_jingyan* findBar(eng::World& w) {
 }  // namespace
 
 float gemBob(double time) {
+  // Every gem asks at the same time each frame: the last answer is kept.
+  static thread_local double askedAt = std::numeric_limits<double>::quiet_NaN();
+  static thread_local float answer = 1.0f;
+  if (time == askedAt) return answer;
+  askedAt = time;
   // Up over the first half of the period and back over the second, eased at both ends.
   double phase = std::fmod(time, double(JingYan::kBobPeriod)) / JingYan::kBobPeriod;
   float half = float(phase < 0.5 ? phase * 2 : 2 - phase * 2);
   float eased = half * half * (3 - 2 * half);
-  return 1.0f + JingYan::kBobAmount * eased;
+  return answer = 1.0f + JingYan::kBobAmount * eased;
 }
 
 void mergeFarGems(eng::World& world, eng::Vec3 from, int cap, std::vector<eng::Entity*>& scratch) {
@@ -38,14 +44,21 @@ void mergeFarGems(eng::World& world, eng::Vec3 from, int cap, std::vector<eng::E
       eng::Vec3 d = scratch[i]->transform().position() - from;
       return d.x * d.x + d.y * d.y;
     };
-    if (d2(next) > d2(far)) std::swap(far, next);
+    float dFar = d2(far), dNext = d2(next);
+    if (dNext > dFar) {
+      std::swap(far, next);
+      std::swap(dFar, dNext);
+    }
     for (std::size_t i = 2; i < scratch.size(); ++i) {
       float di = d2(i);
-      if (di > d2(far)) {
+      if (di > dFar) {
         next = far;
+        dNext = dFar;
         far = i;
-      } else if (di > d2(next)) {
+        dFar = di;
+      } else if (di > dNext) {
         next = i;
+        dNext = di;
       }
     }
     scratch[far]->get<JingYan>()->worth += scratch[next]->get<JingYan>()->worth;
