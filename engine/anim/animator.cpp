@@ -7,6 +7,17 @@
 #include "engine/scene/world.h"
 
 namespace eng {
+namespace {
+// Whether playing the controller can run other code: an event's handler, or the components of an entity
+// whose active flag it animates.
+bool mayCallOut(const AnimatorController& c) {
+  for (const AnimatorState& s : c.states())
+    if (s.clip && !s.clip->events().empty()) return true;
+  for (const ChannelKey& k : c.channels().keys())
+    if (k.property == AnimProperty::Active) return true;
+  return false;
+}
+}  // namespace
 
 // ---------------------------------------------------------------- runtime set-up
 
@@ -236,9 +247,11 @@ void Animator::advance(float dt) {
   if (!prepare() || rt_.state < 0 || !worldPtr()) return;
   float d = dt * speed;
   if (!(d > 0.0f)) return;
-  // An event handler may swap the controller; the one being played must outlive this frame's events.
-  ControllerPtr keep = rt_.controller;
-  rt_.advancing = keep.get();
+  // An event handler (or a component the active flag wakes) may swap the controller; the one being played
+  // must outlive this frame's pass. A controller that runs no other code is held without a copy.
+  ControllerPtr keep;
+  if (mayCallOut(*rt_.controller)) keep = rt_.controller;
+  rt_.advancing = rt_.controller.get();
   bindPose();
   if (rt_.pendingPlay >= 0) {
     enter(rt_.pendingPlay, rt_.pendingTime);

@@ -29,8 +29,8 @@ class Component : public Object {
 
   Entity& entity() const { return *entity_; }
   Transform& transform() const;
-  // The World the entity lives in; null for a component of a template.
-  World* worldPtr() const;
+  // The World the entity lives in; null for a component of a template. Kept from the entity when attached.
+  World* worldPtr() const { return world_; }
   World& world() const { return *worldPtr(); }
 
   bool enabled() const { return enabled_; }
@@ -94,6 +94,7 @@ class Component : public Object {
   friend void detail::reattach(Component&, Entity&);
   std::int32_t findTypeIndex() const;
   Entity* entity_ = nullptr;
+  World* world_ = nullptr;  // the entity's
   bool enabled_ = true;
   bool started_ = false;
   bool wasActive_ = false;  // last state reported through onEnable/onDisable

@@ -8,7 +8,10 @@ namespace eng {
 
 Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
 
-void detail::reattach(Component& c, Entity& owner) { c.entity_ = &owner; }
+void detail::reattach(Component& c, Entity& owner) {
+  c.entity_ = &owner;
+  c.world_ = owner.world();
+}
 
 std::int32_t detail::componentTypeIndex(const std::type_info& type) {
   // Keyed by the type's descriptor, one per type in the program, in a fixed open-addressed table so that a
@@ -32,7 +35,6 @@ std::int32_t detail::componentTypeIndex(const std::type_info& type) {
 std::int32_t Component::findTypeIndex() const { return typeIndex_ = detail::componentTypeIndex(typeid(*this)); }
 
 Transform& Component::transform() const { return entity_->transform(); }
-World* Component::worldPtr() const { return entity_ ? entity_->world() : nullptr; }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && entity_ && entity_->activeInHierarchy(); }
 
@@ -80,6 +82,7 @@ void Entity::refreshActiveInHierarchy() {
 Component& Entity::attach(std::unique_ptr<Component> c) {
   assert(c && !c->entity_ && "a component belongs to one entity");
   c->entity_ = this;
+  c->world_ = world_;
   Component& ref = *c;
   components_.push_back(std::move(c));
   owner_->componentAdded(ref);

@@ -15,12 +15,25 @@ eng::Transform* guai_arr::ssccz() {
   // Farthest first; equal distances keep the tag search's order, as a stable exchange sort would. The
   // search position breaks ties, so an in-place sort gives the same order without a merge buffer.
   eng::Vec3 from = hero ? hero->transform().position() : eng::Vec3(0.0f);
-  byDistance_.clear();
-  for (std::size_t i = 0; i < found_.size(); ++i)
-    byDistance_.push_back({glm::distance(found_[i]->transform().position(), from), std::uint32_t(i), found_[i]});
-  std::sort(byDistance_.begin(), byDistance_.end(), [](const Ranked& a, const Ranked& b) {
-    return a.distance != b.distance ? a.distance > b.distance : a.order < b.order;
-  });
+  // The ranking depends only on the monsters found, where they stand and where the hero stands.
+  bool unchanged = ranked_ && from == rankedHero_ && found_ == rankedFrom_;
+  for (std::size_t i = 0; unchanged && i < found_.size(); ++i)
+    unchanged = found_[i]->transform().position() == rankedAt_[i];
+  if (!unchanged) {
+    byDistance_.clear();
+    rankedAt_.clear();
+    for (std::size_t i = 0; i < found_.size(); ++i) {
+      eng::Vec3 at = found_[i]->transform().position();
+      rankedAt_.push_back(at);
+      byDistance_.push_back({glm::distance(at, from), std::uint32_t(i), found_[i]});
+    }
+    std::sort(byDistance_.begin(), byDistance_.end(), [](const Ranked& a, const Ranked& b) {
+      return a.distance != b.distance ? a.distance > b.distance : a.order < b.order;
+    });
+    rankedFrom_ = found_;
+    rankedHero_ = from;
+    ranked_ = true;
+  }
   s.resize(byDistance_.size());
   for (std::size_t i = 0; i < byDistance_.size(); ++i) s[i] = byDistance_[i].entity;
   if (s.empty()) return &transform();

@@ -35,6 +35,12 @@ struct guai_arr : eng::ComponentOf<guai_arr> {
     eng::Entity* entity;
   };
   std::vector<Ranked> byDistance_;
+  // What the last ranking was made from (the monsters in tag order, where each stood, the hero's place): a
+  // second query in the same frame with nothing moved in between gives the same ranking without sorting.
+  std::vector<eng::Entity*> rankedFrom_;
+  std::vector<eng::Vec3> rankedAt_;
+  eng::Vec3 rankedHero_{0.0f};
+  bool ranked_ = false;
   eng::KeptFind keptHero_;  // the hero, found once and kept
 };
 

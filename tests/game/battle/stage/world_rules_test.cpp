@@ -109,6 +109,24 @@ TEST_F(RegistryTest, EqualDistancesKeepTheTagSearchOrder) {
   EXPECT_EQ(registry->s[2].get(), &third);
 }
 
+TEST_F(RegistryTest, ASecondQuerySeesWhatMovedOrWentSinceTheFirst) {
+  // Several skills ask in one frame; between two asks a monster may move, go, or the hero may walk.
+  battle(Vec3(0));
+  auto& a = monster(Vec3(1, 0, 0), "a");
+  auto& b = monster(Vec3(2, 0, 0), "b");
+  auto& c = monster(Vec3(3, 0, 0), "c");
+  EXPECT_EQ(registry->ssccz(), &a.transform());
+  EXPECT_EQ(registry->ssccz(), &a.transform()) << "nothing moved: the same answer";
+  a.transform().setPosition(Vec3(5, 0, 0));
+  EXPECT_EQ(registry->ssccz(), &b.transform()) << "the nearest walked away";
+  EXPECT_EQ(registry->s.front().get(), &a);
+  world.find(game::names::kHero)->transform().setPosition(Vec3(3.2f, 0, 0));
+  EXPECT_EQ(registry->ssccz(), &c.transform()) << "the hero walked";
+  c.setActive(false);
+  EXPECT_EQ(registry->ssccz(), &b.transform()) << "the nearest left the field";
+  EXPECT_EQ(registry->s.size(), 2u);
+}
+
 TEST_F(RegistryTest, NoMonsterReturnsItsOwnTransformAndKeepsItsPlace) {
   battle(Vec3(3, 3, 0));
   registry->transform().setPosition(Vec3(7, 7, 0));
