@@ -12,6 +12,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace eng {
 
@@ -95,12 +98,105 @@ inline void plainOtherOrder(std::uint32_t s, std::uint32_t& d) {
   d = outA << 24 | ch(16) << 16 | ch(8) << 8 | ch(0);
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same steps as putSpan's and plainSpan's, eight texels at a time, on processors that have AVX2 (each
+// 128-bit half of a register does what the SSE2 form does to four). They return how many texels they did.
+#define HUOYAN_SOFT_AVX2 1
+bool hasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+
+#define HUOYAN_AVX2 __attribute__((target("avx2"))) inline
+
+HUOYAN_AVX2 __m256i div255x16(__m256i x) {
+  return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_add_epi16(_mm256_set1_epi16(1), _mm256_srli_epi16(x, 8))), 8);
+}
+HUOYAN_AVX2 __m256i alphaOf16(__m256i t) {
+  return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(t, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+HUOYAN_AVX2 __m256i colourLanes16() { return _mm256_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1, 0); }
+HUOYAN_AVX2 __m256i alphaLane16() { return _mm256_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1); }
+
+// Texels in 16-bit lanes modulated and premultiplied (the alpha lane kept), and their alpha in every lane.
+template <bool kModulate>
+HUOYAN_AVX2 __m256i premultiplied16(__m256i t, __m256i mod, __m256i& alpha) {
+  if (kModulate) t = div255x16(_mm256_mullo_epi16(t, mod));
+  alpha = alphaOf16(t);
+  const __m256i weight = _mm256_or_si256(_mm256_and_si256(alpha, colourLanes16()), _mm256_and_si256(_mm256_set1_epi16(255), alphaLane16()));
+  return div255x16(_mm256_mullo_epi16(t, weight));
+}
+
+template <bool kAdd, bool kModulate>
+__attribute__((target("avx2"))) int putSpan8(const std::uint32_t* s, std::uint32_t* d, int n, SDL_Color m) {
+  const __m256i zero = _mm256_setzero_si256(), c255 = _mm256_set1_epi16(255);
+  const __m256i mod = _mm256_setr_epi16(m.b, m.g, m.r, m.a, m.b, m.g, m.r, m.a, m.b, m.g, m.r, m.a, m.b, m.g, m.r, m.a);
+  const __m256i colourBytes = _mm256_set1_epi32(0x00FFFFFF);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+    const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+    __m256i alo, ahi;
+    const __m256i lo = premultiplied16<kModulate>(_mm256_unpacklo_epi8(sv, zero), mod, alo);
+    const __m256i hi = premultiplied16<kModulate>(_mm256_unpackhi_epi8(sv, zero), mod, ahi);
+    __m256i out;
+    if (kAdd) {
+      out = _mm256_adds_epu8(dv, _mm256_and_si256(_mm256_packus_epi16(lo, hi), colourBytes));
+    } else {
+      const __m256i dlo = _mm256_add_epi16(lo, div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(dv, zero), _mm256_sub_epi16(c255, alo))));
+      const __m256i dhi = _mm256_add_epi16(hi, div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(dv, zero), _mm256_sub_epi16(c255, ahi))));
+      out = _mm256_packus_epi16(dlo, dhi);
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), out);
+  }
+  return i;
+}
+
+// Two-texel-per-half blend of plainSpan (16-bit lanes), before the clear and opaque texels are picked out.
+template <bool kSameOrder>
+HUOYAN_AVX2 __m256i plainMix16(__m256i sv, __m256i dv) {
+  const __m256i c255 = _mm256_set1_epi16(255);
+  const __m256i a = alphaOf16(sv);
+  if (kSameOrder) {
+    const __m256i wa = _mm256_or_si256(_mm256_and_si256(a, colourLanes16()), _mm256_and_si256(c255, alphaLane16()));
+    return _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(sv, wa), 8),
+                            _mm256_srli_epi16(_mm256_mullo_epi16(dv, _mm256_sub_epi16(c255, a)), 8));
+  }
+  const __m256i colour =
+      _mm256_add_epi16(dv, _mm256_mulhi_epi16(_mm256_slli_epi16(_mm256_sub_epi16(sv, dv), 1), _mm256_slli_epi16(a, 7)));
+  const __m256i alpha = _mm256_add_epi16(a, _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(c255, a), dv), 8));
+  return _mm256_or_si256(_mm256_and_si256(colour, colourLanes16()), _mm256_and_si256(alpha, alphaLane16()));
+}
+
+template <bool kSameOrder>
+__attribute__((target("avx2"))) int plainSpan8(const std::uint32_t* s, std::uint32_t* d, int n) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i alphaBits = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+    const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+    const __m256i sa = _mm256_and_si256(sv, alphaBits);
+    const __m256i clear = _mm256_cmpeq_epi32(sa, zero), opaque = _mm256_cmpeq_epi32(sa, alphaBits);
+    const __m256i mixed = _mm256_packus_epi16(plainMix16<kSameOrder>(_mm256_unpacklo_epi8(sv, zero), _mm256_unpacklo_epi8(dv, zero)),
+                                              plainMix16<kSameOrder>(_mm256_unpackhi_epi8(sv, zero), _mm256_unpackhi_epi8(dv, zero)));
+    const __m256i out = _mm256_or_si256(_mm256_or_si256(_mm256_and_si256(clear, dv), _mm256_and_si256(opaque, sv)),
+                                        _mm256_andnot_si256(_mm256_or_si256(clear, opaque), mixed));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), out);
+  }
+  return i;
+}
+#endif
+
 // put<kAdd, kModulate> over n texels in a row, several at a time where the machine has vector registers:
 // the same integer steps on every channel at once (a texel that adds nothing or is fully clear comes out
 // as the pixel it was, as the one-at-a-time form leaves it).
 template <bool kAdd, bool kModulate>
 void putSpan(const std::uint32_t* s, std::uint32_t* d, int n, SDL_Color m) {
   int i = 0;
+#if defined(HUOYAN_SOFT_AVX2)
+  if (n >= 8 && hasAvx2()) i = putSpan8<kAdd, kModulate>(s, d, n, m);
+#endif
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128(), ones = _mm_set1_epi16(1), c255 = _mm_set1_epi16(255);
   // Lanes of two pixels in memory order: blue, green, red, alpha.
@@ -139,6 +235,9 @@ void putSpan(const std::uint32_t* s, std::uint32_t* d, int n, SDL_Color m) {
 template <bool kSameOrder>
 void plainSpan(const std::uint32_t* s, std::uint32_t* d, int n) {
   int i = 0;
+#if defined(HUOYAN_SOFT_AVX2)
+  if (n >= 8 && hasAvx2()) i = plainSpan8<kSameOrder>(s, d, n);
+#endif
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128(), c255 = _mm_set1_epi16(255);
   const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(0xFF000000u));
