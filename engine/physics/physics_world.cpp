@@ -218,11 +218,7 @@ void PhysicsWorld::Impl::deliver(const Message& m) {
   // A lasting contact is said only to components that listen for it: most pairs (monsters in a crowd) have
   // none, and the others' handlers do nothing.
   const std::uint8_t stay = m.trigger ? Component::kTriggerStayHandler : Component::kCollisionStayHandler;
-  auto listens = [stay](const Entity& e) {
-    for (const auto& c : e.components())
-      if (c->hooks() & stay) return true;
-    return false;
-  };
+  auto listens = [stay](const Entity& e) { return (e.componentHooks() & stay) != 0; };
   if (!m.enter && !listens(ea) && !listens(eb)) return;
   auto sendAll = [&](Entity& to, Entity& other) {
     const auto& comps = to.components();

@@ -84,6 +84,7 @@ Component& Entity::attach(std::unique_ptr<Component> c) {
   c->entity_ = this;
   c->world_ = world_;
   Component& ref = *c;
+  componentHooks_ |= ref.hooks();
   components_.push_back(std::move(c));
   owner_->componentAdded(ref);
   return ref;

@@ -101,6 +101,8 @@ class Entity final : public Object {
     for (auto* ch : transform_.children()) ch->entity().forEachInChildren<T>(fn, includeInactive);
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Every hook (Component::hooks()) that some component of this entity has, kept as they come and go.
+  std::uint8_t componentHooks() const { return componentHooks_; }
 
   // A direct child by name, or a path of names separated by '/'.
   Entity* child(std::string_view path) const;
@@ -125,6 +127,7 @@ class Entity final : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyPending_ = false;
+  std::uint8_t componentHooks_ = 0;
   std::uint64_t serial_;
   // The template entity this one is a copy of (null for any other), and its place in the World's list of
   // entities.

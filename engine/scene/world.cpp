@@ -468,6 +468,8 @@ void World::flushDestroyed() {
       if (c->started_) c->onDestroy();
       unlist(*c);
       std::erase_if(owner.components_, [c](auto& up) { return up.get() == c; });
+      owner.componentHooks_ = 0;
+      for (auto& up : owner.components_) owner.componentHooks_ |= up->hooks();
     }
     componentDestroyBatch_.clear();
     destroyBatch_.swap(pendingDestroy_);

@@ -323,4 +323,21 @@ TEST_F(ContactsTest, StayReportsReachEveryListenerAndOnlyListenersAreAsked) {
   EXPECT_EQ(journal, (std::vector<std::string>{"b:enter:a@1", "b:stay:a@2", "b:stay:a@3"}));
 }
 
+TEST_F(ContactsTest, AListenerAddedToATouchingPairHearsItsStaysAndOneDestroyedNoMore) {
+  Entity& a = circle("a", Vec2(0, 0));
+  Entity& b = circle("b", Vec2(0.5f, 0));
+  steps(2);  // touching, and nobody listens
+  auto& late = b.add<LoudStayCounter>();
+  steps(2);
+  EXPECT_EQ(late.collisionStays, 2) << "the pair was touching before the listener came";
+  auto& other = a.add<LoudStayCounter>();
+  world.destroy(late);
+  steps(2);
+  EXPECT_EQ(other.collisionStays, 2);
+  EXPECT_EQ(b.componentHooks() & eng::Component::kCollisionStayHandler, 0) << "b has no listener left";
+  world.destroy(other);
+  steps(1);
+  EXPECT_EQ(a.componentHooks() & eng::Component::kCollisionStayHandler, 0);
+}
+
 }  // namespace
