@@ -6,8 +6,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
-#include <system_error>
-#include <thread>
 #include <unordered_map>
 
 #include "engine/audio/audio.h"
@@ -162,14 +160,26 @@ class SilentBackend final : public AudioBackend {
 // dummy driver when that fails (SDL_AudioInit, which sets no hint), and loads the clips handed over.
 class MixerOpening final : public DeviceOpening {
  public:
-  explicit MixerOpening(int maxVoices) : thread_([this, maxVoices] { run(maxVoices); }) {}
+  explicit MixerOpening(int maxVoices) : maxVoices_(maxVoices) {}
+  // False when no thread could be had.
+  bool start() {
+    // An SDL thread, not a std::thread: SDL frees what it keeps for a thread (its error text) when one of
+    // its own ends, and keeps it forever for any other.
+    thread_ = SDL_CreateThread(
+        [](void* self) {
+          static_cast<MixerOpening*>(self)->run();
+          return 0;
+        },
+        "huoyan-sound", this);
+    return thread_ != nullptr;
+  }
   ~MixerOpening() override {
     {
       std::lock_guard<std::mutex> lock(mutex_);
       abandoned_ = true;
     }
     wake_.notify_all();
-    if (thread_.joinable()) thread_.join();
+    join();
     if (device_)
       device_.reset();  // closes the device and ends the subsystem
     else if (!subsystemHandedOn_)
@@ -194,7 +204,7 @@ class MixerOpening final : public DeviceOpening {
 
   std::unique_ptr<AudioBackend> take(std::vector<std::string>* warnings, std::string* why) override {
     allHanded();
-    if (thread_.joinable()) thread_.join();
+    join();
     if (warnings) warnings->insert(warnings->end(), warnings_.begin(), warnings_.end());
     if (!device_) {
       if (why) *why = why_;
@@ -207,7 +217,12 @@ class MixerOpening final : public DeviceOpening {
   }
 
  private:
-  void run(int maxVoices) {
+  void join() {
+    if (thread_) SDL_WaitThread(thread_, nullptr);
+    thread_ = nullptr;
+  }
+
+  void run() {
     std::string first;
     bool open = Mix_OpenAudio(kWantRate, AUDIO_S16SYS, 2, kChunkBytes) == 0;
     if (!open) {
@@ -224,8 +239,8 @@ class MixerOpening final : public DeviceOpening {
       if (!open) why_ = "no sound device (" + first + "), and the dummy driver failed too (" + second + ")";
     }
     if (open) {
-      Mix_AllocateChannels(maxVoices);
-      device_ = std::make_unique<MixerBackend>(maxVoices);
+      Mix_AllocateChannels(maxVoices_);
+      device_ = std::make_unique<MixerBackend>(maxVoices_);
       // The clips as they are handed over, until all of them are.
       std::unique_lock<std::mutex> lock(mutex_);
       for (;;) {
@@ -260,7 +275,8 @@ class MixerOpening final : public DeviceOpening {
   std::vector<std::string> warnings_;
   std::string why_;
   bool subsystemHandedOn_ = false;
-  std::thread thread_;  // last: it starts once everything above is made
+  int maxVoices_;
+  SDL_Thread* thread_ = nullptr;
 };
 
 std::unique_ptr<DeviceOpening>& openingAhead() {
@@ -274,11 +290,9 @@ void openDeviceAhead(int maxVoices) {
   if (openingAhead()) return;
   // A subsystem that does not start at all is left to the AudioSystem, which falls back as it always has.
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  try {
-    openingAhead() = std::make_unique<MixerOpening>(maxVoices);
-  } catch (const std::system_error&) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);  // no thread to be had: the AudioSystem opens the device itself
-  }
+  auto opening = std::make_unique<MixerOpening>(maxVoices);
+  // With no thread to be had, dropping it ends the subsystem and the AudioSystem opens the device itself.
+  if (opening->start()) openingAhead() = std::move(opening);
 }
 
 std::unique_ptr<DeviceOpening> takeDeviceOpening() { return std::move(openingAhead()); }
