@@ -128,28 +128,25 @@ void buildCasterBolt(eng::World& w, eng::Entity& root) {
   r.material.setKind(eng::ShaderKind::Additive);
 }
 
-// A puff that grows and fades where a monster fell.
+// A puff that grows and fades where a monster fell, with a spark that turns and fades in its first 0.6 of
+// that time. One animator on the root plays both (a crowd dying leaves hundreds of these).
 void buildDeathPuff(eng::World& w, eng::Entity& root) {
   const float life = tuning::effects.deathLifetime;
   auto& puff = root.addChild("puff");
   auto& r = sprite(w, puff, keys::smoke, layers::kEffects);
   r.color = eng::Color{1, 1, 1, 0.8f};
-  auto clip = std::make_shared<eng::AnimationClip>("puff", false);
-  clip->tween("", AnimProperty::ScaleX, 0.5f, 1.4f, 0, life, eng::Ease::Out)
-      .tween("", AnimProperty::ScaleY, 0.5f, 1.4f, 0, life, eng::Ease::Out)
-      .tween("", AnimProperty::ColorA, 0.8f, 0.0f, 0, life);
-  auto c = std::make_shared<eng::AnimatorController>();
-  c->addState("puff", clip);
-  puff.add<eng::Animator>().controller = c;
   auto& spark = root.addChild("spark");
   auto& s = sprite(w, spark, keys::spark, layers::kEffects + 1);
   s.material.setKind(eng::ShaderKind::Additive);
-  auto sclip = std::make_shared<eng::AnimationClip>("spark", false);
-  sclip->tween("", AnimProperty::ColorA, 1.0f, 0.0f, 0, life * 0.6f)
-      .tween("", AnimProperty::RotationZ, 0.0f, 90.0f, 0, life * 0.6f);
-  auto sc = std::make_shared<eng::AnimatorController>();
-  sc->addState("spark", sclip);
-  spark.add<eng::Animator>().controller = sc;
+  auto clip = std::make_shared<eng::AnimationClip>("puff", false);
+  clip->tween("puff", AnimProperty::ScaleX, 0.5f, 1.4f, 0, life, eng::Ease::Out)
+      .tween("puff", AnimProperty::ScaleY, 0.5f, 1.4f, 0, life, eng::Ease::Out)
+      .tween("puff", AnimProperty::ColorA, 0.8f, 0.0f, 0, life)
+      .tween("spark", AnimProperty::ColorA, 1.0f, 0.0f, 0, life * 0.6f)
+      .tween("spark", AnimProperty::RotationZ, 0.0f, 90.0f, 0, life * 0.6f);
+  auto c = std::make_shared<eng::AnimatorController>();
+  c->addState("puff", clip);
+  root.add<eng::Animator>().controller = c;
   root.add<game::Destort>().T = life;
 }
 
