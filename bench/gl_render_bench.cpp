@@ -4,8 +4,11 @@
 // Without one (no DISPLAY, or only SDL's software renderer) every benchmark here is skipped with a message.
 // Arguments are the window's width and height: the game's own window (540 x 960) and a full 1080 x 1920
 // canvas. The label names the renderer SDL picked and the GL driver behind it; fps is frames a second.
+// With HUOYAN_BENCH_PNG=DIR each battle benchmark also writes the frame it starts from to DIR (the same
+// frame every run), to compare pictures across changes to the renderer.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -102,6 +105,13 @@ struct GlBattle {
     test::allWeaponsAtSix(w);
     test::addMonsters(w, kMonsters);
     for (int i = 0; i < 60; ++i) simulate(true);
+    if (const char* dir = std::getenv("HUOYAN_BENCH_PNG")) {
+      w.service<eng::RenderService>().render(w);
+      std::string path = std::string(dir) + "/gl-battle-" + std::to_string(width) + "x" + std::to_string(height) + ".png";
+      std::string why;
+      if (!gl->backend->savePng(path, &why)) std::fprintf(stderr, "%s: %s\n", path.c_str(), why.c_str());
+      gl->backend->present();
+    }
   }
   ~GlBattle() { w.service<eng::RenderService>().setBackend(nullptr); }
 
