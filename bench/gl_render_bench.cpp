@@ -4,6 +4,8 @@
 // Without one (no DISPLAY, or only SDL's software renderer) every benchmark here is skipped with a message.
 // Arguments are the window's width and height: the game's own window (540 x 960) and a full 1080 x 1920
 // canvas. The label names the renderer SDL picked and the GL driver behind it; fps is frames a second.
+// Time is wall time; CPU is the whole process's (Mesa's software GL rasterises on threads of its own), which
+// on a busy machine says more than the wall time does.
 // With HUOYAN_BENCH_PNG=DIR each battle benchmark also writes the frame it starts from to DIR (the same
 // frame every run), to compare pictures across changes to the renderer.
 #include <benchmark/benchmark.h>
@@ -167,8 +169,8 @@ void BM_GlEmptyFrame(benchmark::State& state) {
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-BENCHMARK(BM_GlBattleFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_GlBattleDraw)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_GlEmptyFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GlBattleFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_GlBattleDraw)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_GlEmptyFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace

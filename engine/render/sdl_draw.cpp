@@ -18,6 +18,8 @@ constexpr int kSmallestLevel = 8;  // pixels; smaller mips are not worth a textu
 constexpr int kMissingSize = 64;
 // Turned copies are small and few kinds of sprite spin; past this many, copies turn the slow way.
 constexpr std::size_t kMaxTurned = 6000;
+// Atlas pages of a hardware renderer: the art of a whole battle on a page or two.
+constexpr int kAtlasPage = 4096, kTurnedPage = 2048;
 
 SDL_Color toSdl(Color c) {
   auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
@@ -31,30 +33,37 @@ SDL_BlendMode blendOf(const Material& m) {
 
 SdlDraw::SdlDraw(SDL_Renderer* renderer, Log& log, bool software)
     : renderer_(renderer), log_(log), text_(renderer, log), keepSoft_(software) {
-  if (keepSoft_) text_.keepSoftCopies(&soft_, [this] { drawQueued(); });
+  if (!software) {
+    atlas_ = std::make_unique<TextureAtlas>(renderer, kAtlasPage);
+    turnedAtlas_ = std::make_unique<TextureAtlas>(renderer, kTurnedPage);
+    batch_ = std::make_unique<QuadBatch>(renderer);
+  }
+  // A line's textures may still be in the batch, or among the queued straight copies, when they go.
+  text_.keepSoftCopies(keepSoft_ ? &soft_ : nullptr, [this] { drawQueued(); });
   art::Image white(4, 4);
   for (auto& px : white.px) px = Vec4(1.0f);
-  white_ = upload(white);
+  white_ = upload(white, atlas_.get());
 }
 
 SdlDraw::~SdlDraw() {
   drawQueued();
   text_.keepSoftCopies(nullptr, {});  // the text's textures go after this object's members
-  if (white_) destroy(white_);
+  destroy(white_);
   for (auto& [k, t] : turned_) destroy(t.tex);
   for (auto& [k, t] : byKey_)
     for (auto& chain : t->levels)
-      for (SDL_Texture* x : chain)
-        if (x) destroy(x);
+      for (const DevicePicture& x : chain) destroy(x);
 }
 
 std::size_t SdlDraw::releaseUnused() {
+  drawQueued();  // the batch may show turned copies
   std::size_t freed = text_.releaseUnused();
   for (auto& [k, t] : turned_) {
     freed += static_cast<std::size_t>(t.size.x) * static_cast<std::size_t>(t.size.y) * 4;
     destroy(t.tex);
   }
   turned_.clear();
+  if (turnedAtlas_) turnedAtlas_->clear();
   for (auto& [k, img] : levelImages_) freed += img.px.size() * sizeof(img.px[0]);
   levelImages_.clear();
   return freed;
@@ -62,41 +71,45 @@ std::size_t SdlDraw::releaseUnused() {
 
 // ---------------------------------------------------------------- textures
 
-SDL_Texture* SdlDraw::upload(const art::Image& img) {
+DevicePicture SdlDraw::upload(const art::Image& img, TextureAtlas* atlas, SDL_ScaleMode scale) {
   std::vector<std::uint8_t> bytes = img.rgba8();
+  if (atlas)
+    if (DevicePicture p = atlas->place(bytes.data(), img.w, img.h, img.w * 4)) return p;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(bytes.data(), img.w, img.h, 32, img.w * 4, SDL_PIXELFORMAT_RGBA32);
-  if (!s) return nullptr;
+  if (!s) return {};
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
   SDL_FreeSurface(s);
   if (t) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    // Nearest sampling on every renderer: the software one can do no other, and the mip levels keep it clean.
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    // Nearest sampling on every renderer (the software one can do no other, and the mip levels keep it
+    // clean), but for smooth pictures stretched large.
+    SDL_SetTextureScaleMode(t, scale);
     Uint32 format = 0;
     SDL_QueryTexture(t, &format, nullptr, nullptr, nullptr);
     if (keepSoft_) soft_[t] = softImageOf(bytes.data(), img.w, img.h, img.w * 4, format);
   }
-  return t;
+  return DevicePicture{t};
 }
 
-void SdlDraw::destroy(SDL_Texture* tex) {
+void SdlDraw::destroy(const DevicePicture& pic) {
+  if (!pic || pic.inAtlas()) return;  // a page's pictures go with the page
   drawQueued();
-  soft_.erase(tex);
-  SDL_DestroyTexture(tex);
+  soft_.erase(pic.tex);
+  SDL_DestroyTexture(pic.tex);
 }
 
-SdlDraw::Texture SdlDraw::make(std::string key, const art::Image& base, const art::ArtInfo& info) {
+SdlDraw::Texture SdlDraw::make(std::string key, const art::Image& base, const art::ArtInfo& info, SDL_ScaleMode scale) {
   Texture t;
   t.key = std::move(key);
   t.info = info;
   art::Image level = base;
   for (int i = 0; i < kMaxLevels; ++i) {
-    t.levels[kPlain].push_back(upload(level));
+    t.levels[kPlain].push_back(upload(level, scale == SDL_ScaleModeNearest ? atlas_.get() : nullptr, scale));
     t.sizes.emplace_back(static_cast<float>(level.w), static_cast<float>(level.h));
     if (std::min(level.w, level.h) / 2 < kSmallestLevel) break;
     level = level.half();
   }
-  for (int v = kMirrored; v < kVariants; ++v) t.levels[v].assign(t.sizes.size(), nullptr);
+  for (int v = kMirrored; v < kVariants; ++v) t.levels[v].assign(t.sizes.size(), DevicePicture{});
   return t;
 }
 
@@ -118,11 +131,11 @@ SdlDraw::Texture& SdlDraw::textureFor(const std::string& key, bool logMissing) {
   return ref;
 }
 
-SdlDraw::Texture& SdlDraw::internal(const std::string& name, art::Image (*paint)()) {
+SdlDraw::Texture& SdlDraw::internal(const std::string& name, art::Image (*paint)(), SDL_ScaleMode scale) {
   if (auto it = byKey_.find(name); it != byKey_.end()) return *it->second;
   art::Image image = paint();
   art::ArtInfo info{image.w, image.h, Vec2(1.0f), image.w / 2 - 1};
-  auto t = std::make_unique<Texture>(make(name, image, info));
+  auto t = std::make_unique<Texture>(make(name, image, info, scale));
   t->generated = false;
   Texture& ref = *t;
   byKey_[name] = std::move(t);
@@ -144,16 +157,16 @@ int SdlDraw::pickLevel(const Texture& t, float drawnPixelsWide) const {
   return best;
 }
 
-SDL_Texture* SdlDraw::variant(Texture& t, int level, Variant v) {
+DevicePicture SdlDraw::variant(Texture& t, int level, Variant v) {
   if (v == kPlain) return t.levels[kPlain][level];
-  if (!t.generated) return nullptr;
+  if (!t.generated) return {};
   if (!t.levels[v][level]) {
     // Painted again on first use, all levels at once: keeping every image around would cost far more memory.
     art::Image img = art::paint(t.key);
     if (v == kWhite || v == kWhiteMirrored) img = img.silhouette();
     if (v == kMirrored || v == kWhiteMirrored) img = img.mirrored();
     for (std::size_t i = 0; i < t.sizes.size(); ++i) {
-      if (!t.levels[v][i]) t.levels[v][i] = upload(img);
+      if (!t.levels[v][i]) t.levels[v][i] = upload(img, atlas_.get());
       if (i + 1 < t.sizes.size()) img = img.half();
     }
   }
@@ -174,7 +187,7 @@ const SdlDraw::Turned* SdlDraw::turned(Texture& t, int level, Variant v, int ste
     img = levelImages_.emplace(srcKey, std::move(base)).first;
   }
   art::Image turnedImg = img->second.turned(step * 360.0f / kTurnSteps);
-  Turned made{upload(turnedImg), Vec2(static_cast<float>(turnedImg.w), static_cast<float>(turnedImg.h))};
+  Turned made{upload(turnedImg, turnedAtlas_.get()), Vec2(static_cast<float>(turnedImg.w), static_cast<float>(turnedImg.h))};
   if (!made.tex) return nullptr;
   return &turned_.emplace(key, made).first->second;
 }
@@ -196,9 +209,9 @@ SDL_Rect SdlDraw::texels(Vec2 levelSize, Vec2 uvLo, Vec2 uvHi) {
   return SDL_Rect{x0, y0, std::max(x1 - x0, 1), std::max(y1 - y0, 1)};
 }
 
-void SdlDraw::copy(SDL_Texture* tex, const SDL_Rect* src, Vec2 center, Vec2 size, float angle, bool flipH, bool flipV,
-                   SDL_Color c, SDL_BlendMode blend) {
-  if (!tex) tex = white_;
+void SdlDraw::copy(const DevicePicture& pic, const SDL_Rect* src, Vec2 center, Vec2 size, float angle, bool flipH,
+                   bool flipV, SDL_Color c, SDL_BlendMode blend) {
+  const DevicePicture& p = pic ? pic : white_;
   if (size.x <= 0 || size.y <= 0 || c.a == 0) return;
   // Quarter turns land on whole pixels, so tiles and cells that share an edge leave no seam between them.
   float quarter = angle / 90.0f;
@@ -212,6 +225,18 @@ void SdlDraw::copy(SDL_Texture* tex, const SDL_Rect* src, Vec2 center, Vec2 size
     angle = 90.0f * std::round(quarter);
   }
   SDL_FRect dst{center.x - size.x * 0.5f, center.y - size.y * 0.5f, size.x, size.y};
+  if (batch_) {
+    SDL_Rect onPage;
+    const SDL_Rect* texels = p.onTexture(src, onPage);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(p.tex, nullptr, nullptr, &tw, &th);
+    if (!texels) onPage = SDL_Rect{0, 0, tw, th}, texels = &onPage;
+    batch_->add(p.tex, SDL_FPoint{static_cast<float>(tw), static_cast<float>(th)}, *texels, dst, angle, flipH, flipV,
+                c, blend);
+    ++quads_;
+    return;
+  }
+  SDL_Texture* tex = p.tex;  // the software renderer's pictures are whole textures
   int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
   if (softTarget_ && angle == 0.0f && flip == 0)
     if (auto it = soft_.find(tex); it != soft_.end()) {
@@ -255,6 +280,8 @@ void SdlDraw::beginFrame(const CanvasViewport& viewport, Color background) {
   drawQueued();
   viewport_ = viewport;
   quads_ = 0;
+  directCalls_ = 0;
+  if (batch_) batch_->resetCounters();
   clips_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -310,6 +337,7 @@ void SdlDraw::setClip(const ScreenRect* canvasRect) {
   SDL_Rect clip{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
   // SDL reads an empty clip rectangle as "no clipping"; a one-pixel one outside the area clips everything.
   if (clip.w == 0 || clip.h == 0) clip = SDL_Rect{-2, -2, 1, 1};
+  if (batch_) batch_->flush();  // what is gathered was clipped by the old rectangle
   SDL_RenderSetClipRect(renderer_, &clip);
   if (softTarget_) {
     SDL_Rect whole{0, 0, softTarget_->w, softTarget_->h};
@@ -369,7 +397,7 @@ void SdlDraw::spritePart(Texture& t, const Mat4& model, Vec2 size, Color color, 
   // A part mirrored on screen reads its texels from the mirrored texture, where u runs the other way; mirrored
   // art on a mirrored part is the plain texture again.
   bool useMirror = mirrored != mirrorArt;
-  SDL_Texture* tex = useMirror ? variant(t, level, kMirrored) : t.levels[kPlain][level];
+  DevicePicture tex = useMirror ? variant(t, level, kMirrored) : t.levels[kPlain][level];
   bool flipFlag = useMirror && !tex;
   if (!tex) tex = t.levels[kPlain][level];
   Vec2 lo = uvLo, hi = uvHi;
@@ -379,7 +407,7 @@ void SdlDraw::spritePart(Texture& t, const Mat4& model, Vec2 size, Color color, 
   if (material.kind() == ShaderKind::Int) {
     float k = std::clamp(material.getFloat("_int", 0.0f), 0.0f, 1.0f);
     if (k > 0.0f)
-      if (SDL_Texture* white = variant(t, level, useMirror && !flipFlag ? kWhiteMirrored : kWhite))
+      if (DevicePicture white = variant(t, level, useMirror && !flipFlag ? kWhiteMirrored : kWhite))
         copy(white, &src, center, out, angle, flipFlag, false, toSdl(Color{1, 1, 1, k * color.a}), SDL_BLENDMODE_BLEND);
   }
 }
@@ -429,7 +457,7 @@ void SdlDraw::drawTexturedLine(SpriteRef sprite, Vec3 a, Vec3 b, float width, Co
   Vec2 center = (pa + pb) * 0.5f;
   if (offscreen(center, size)) return;
   float angle = std::atan2(d.y, d.x) * kRad2Deg;
-  if (!sprite) return copy(nullptr, nullptr, center, size, angle, false, false, toSdl(color), blendOf(material));
+  if (!sprite) return copy({}, nullptr, center, size, angle, false, false, toSdl(color), blendOf(material));
   Texture& t = texture(sprite);
   int level = pickLevel(t, len);
   copy(t.levels[kPlain][level], nullptr, center, size, angle, false, false, toSdl(color), blendOf(material));
@@ -454,7 +482,7 @@ void SdlDraw::textLine(const SdlText::Line& l, Vec2 tl, Color color, Color rimCo
                        float shadowPx) {
   auto blit = [this](SDL_Texture* tex, Vec2 at, int w, int h, Color c) {
     Vec2 size(static_cast<float>(w), static_cast<float>(h));
-    copy(tex, nullptr, at + size * 0.5f, size, 0.0f, false, false, toSdl(c), SDL_BLENDMODE_BLEND);
+    copy(DevicePicture{tex}, nullptr, at + size * 0.5f, size, 0.0f, false, false, toSdl(c), SDL_BLENDMODE_BLEND);
   };
   int rimW = l.w + 2 * l.rimPx, rimH = l.h + 2 * l.rimPx;
   Vec2 rimAt = tl - Vec2(static_cast<float>(l.rimPx));
@@ -499,11 +527,10 @@ void SdlDraw::softScreenEffect(const SDL_FRect& area, const SDL_Color* tint, con
   const SDL_Rect at{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.w), static_cast<int>(area.h)};
   SDL_Rect inside;
   if (at.w <= 0 || at.h <= 0 || !SDL_IntersectRect(&softClip_, &at, &inside) || !SDL_RectEquals(&inside, &at)) {
-    Texture& v = internal("_vignette", [] { return art::paintVignette(270, 480); });
+    Texture& v = internal("_vignette", [] { return art::paintVignette(270, 480); }, SDL_ScaleModeLinear);
     drawQueued();
-    SDL_SetTextureScaleMode(v.levels[kPlain][0], SDL_ScaleModeLinear);
-    SDL_SetTextureAlphaMod(v.levels[kPlain][0], vignette);
-    SDL_RenderCopyF(renderer_, v.levels[kPlain][0], nullptr, &area);
+    SDL_SetTextureAlphaMod(v.levels[kPlain][0].tex, vignette);
+    SDL_RenderCopyF(renderer_, v.levels[kPlain][0].tex, nullptr, &area);
     SDL_RenderFlush(renderer_);
     return;
   }
@@ -536,6 +563,7 @@ void SdlDraw::screenEffect(const Material& material) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_MOD);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     SDL_RenderFillRectF(renderer_, &area);
+    ++directCalls_;
   }
   Color lift = material.getColor(screen_effect::kLift, Color{0, 0, 0, 0});
   if (lift.a > 0) {
@@ -543,15 +571,17 @@ void SdlDraw::screenEffect(const Material& material) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_ADD);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     SDL_RenderFillRectF(renderer_, &area);
+    ++directCalls_;
   }
   float vignette = std::clamp(material.getFloat(screen_effect::kVignette, 0.0f), 0.0f, 1.0f);
   if (vignette > 0) {
-    Texture& v = internal("_vignette", [] { return art::paintVignette(270, 480); });
     // A smooth picture: stretched with linear filtering (which SDL's software renderer does for plain copies
     // too), so a small image serves every window size.
-    SDL_SetTextureScaleMode(v.levels[kPlain][0], SDL_ScaleModeLinear);
-    SDL_SetTextureAlphaMod(v.levels[kPlain][0], static_cast<Uint8>(std::lround(vignette * 255)));
-    SDL_RenderCopyF(renderer_, v.levels[kPlain][0], nullptr, &area);
+    Texture& v = internal("_vignette", [] { return art::paintVignette(270, 480); }, SDL_ScaleModeLinear);
+    SDL_Texture* tex = v.levels[kPlain][0].tex;
+    SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(vignette * 255)));
+    SDL_RenderCopyF(renderer_, tex, nullptr, &area);
+    ++directCalls_;
   }
 }
 

@@ -2,9 +2,10 @@
 // The SDL drawing core behind SdlBackend: the generated-art textures, world drawing through the camera and
 // screen drawing on the canvas. Part of the SDL bridge.
 //
-// Everything is drawn as textured rectangles (turned and mirrored as needed) through SDL_RenderCopyEx, with
-// uniform colour: SDL's software renderer copies those several times faster than it fills triangles, and
-// every renderer gives them the same pixels with nearest sampling.
+// Everything is drawn as textured rectangles (turned and mirrored as needed) with uniform colour. The software
+// renderer copies them through SDL_RenderCopyEx (several times faster than it fills triangles); a hardware
+// renderer keeps the art in atlas pages and gathers consecutive rectangles of one page into one
+// SDL_RenderGeometry call. Every renderer gives them the same pixels with nearest sampling.
 #include <SDL.h>
 
 #include <map>
@@ -17,8 +18,10 @@
 
 #include "engine/render/art.h"
 #include "engine/render/backend.h"
+#include "engine/render/quad_batch.h"
 #include "engine/render/sdl_text.h"
 #include "engine/render/soft_blit.h"
+#include "engine/render/texture_atlas.h"
 
 namespace eng {
 
@@ -69,13 +72,16 @@ class SdlDraw final : public RenderContext, public ScreenDraw {
 
   // Counters of the current frame, for benchmarks.
   int quadsThisFrame() const { return quads_; }
+  // Calls that reached the renderer: one a rectangle for the software renderer, one a run of rectangles on
+  // the same atlas page for a hardware one.
+  int drawCallsThisFrame() const { return batch_ ? batch_->drawCalls() + directCalls_ : quads_; }
 
  private:
   // What a texture can be drawn as. The software renderer copies a plain rectangle far faster than a
   // mirrored one, so mirrored art gets textures of its own; the white ones are the hit-flash silhouettes.
   enum Variant { kPlain, kMirrored, kWhite, kWhiteMirrored, kVariants };
   struct Texture {
-    std::vector<SDL_Texture*> levels[kVariants];  // mip chains, level 0 the painted size; 1..3 made on first use
+    std::vector<DevicePicture> levels[kVariants];  // mip chains, level 0 the painted size; 1..3 made on first use
     std::vector<Vec2> sizes;
     art::ArtInfo info;
     std::string key;
@@ -83,19 +89,25 @@ class SdlDraw final : public RenderContext, public ScreenDraw {
   };
   Texture& texture(SpriteRef sprite);
   Texture& textureFor(const std::string& key, bool logMissing);
-  // A texture of our own drawing, painted on first use only.
-  Texture& internal(const std::string& name, art::Image (*paint)());
-  Texture make(std::string key, const art::Image& base, const art::ArtInfo& info);
-  SDL_Texture* upload(const art::Image& img);
-  void destroy(SDL_Texture* tex);
+  // A texture of our own drawing, painted on first use only. One sampled linearly gets textures of its own
+  // (atlas pages are sampled nearest).
+  Texture& internal(const std::string& name, art::Image (*paint)(), SDL_ScaleMode scale = SDL_ScaleModeNearest);
+  Texture make(std::string key, const art::Image& base, const art::ArtInfo& info,
+               SDL_ScaleMode scale = SDL_ScaleModeNearest);
+  // On the device: into `atlas` when there is one and the picture fits, else a texture of its own sampled
+  // with `scale`. A texture's scale mode is set only here, as it is made: SDL's OpenGL renderer binds the
+  // texture to set it without telling its own state cache, so draws already queued could then read the
+  // wrong texture.
+  DevicePicture upload(const art::Image& img, TextureAtlas* atlas, SDL_ScaleMode scale = SDL_ScaleModeNearest);
+  void destroy(const DevicePicture& pic);
   int pickLevel(const Texture& t, float drawnPixelsWide) const;
   // The level of a variant, made on first use; null when the texture has no such variant.
-  SDL_Texture* variant(Texture& t, int level, Variant v);
+  DevicePicture variant(Texture& t, int level, Variant v);
   // A whole sprite turned by step / kTurnSteps of a full turn, clockwise on screen, made on first use (null
   // past the cache's limit). The software renderer turns a picture on every copy, slowly; a turned copy made
   // once draws as fast as an upright one, and every renderer draws the same turned pixels.
   struct Turned {
-    SDL_Texture* tex = nullptr;
+    DevicePicture tex;
     Vec2 size;  // texels
   };
   static constexpr int kTurnSteps = 64;
@@ -103,7 +115,7 @@ class SdlDraw final : public RenderContext, public ScreenDraw {
 
   // One rectangle of `src` texels (all of tex when null), centred at `center` in output pixels, `size` big,
   // turned `angle` degrees clockwise on screen after mirroring. A null texture draws a plain colour.
-  void copy(SDL_Texture* tex, const SDL_Rect* src, Vec2 center, Vec2 size, float angle, bool flipH, bool flipV,
+  void copy(const DevicePicture& pic, const SDL_Rect* src, Vec2 center, Vec2 size, float angle, bool flipH, bool flipV,
             SDL_Color c, SDL_BlendMode blend);
   // A texel rectangle of a mip level from fractions of the texture (u right, v down).
   static SDL_Rect texels(Vec2 levelSize, Vec2 uvLo, Vec2 uvHi);
@@ -119,7 +131,7 @@ class SdlDraw final : public RenderContext, public ScreenDraw {
                   Vec2 localHi, Vec2 uvLo, Vec2 uvHi, bool mirrorArt = false);
   void textLine(const SdlText::Line& l, Vec2 topLeftOut, Color color, Color rimColor, bool shadow,
                 Color shadowColor, float shadowPx);
-  void radialFill(SDL_Texture* tex, const Vec2 corners[4], float amount, bool reverse, SDL_Color c,
+  void radialFill(const DevicePicture& pic, const Vec2 corners[4], float amount, bool reverse, SDL_Color c,
                   SDL_BlendMode blend, bool flip);
 
   // The screen grade drawn in software: the tint (MOD fill) and lift (ADD fill) colours when given, the
@@ -139,7 +151,12 @@ class SdlDraw final : public RenderContext, public ScreenDraw {
   std::map<std::tuple<const Texture*, int, int>, art::Image> levelImages_;  // sources of turned copies
   std::vector<ScreenRect> clips_;
 
-  SDL_Texture* white_ = nullptr;  // plain colours are a white texture tinted
+  // A hardware renderer's art: atlas pages (turned copies on pages of their own, which releaseUnused
+  // empties) and the batch of rectangles not drawn yet. All null for the software renderer.
+  std::unique_ptr<TextureAtlas> atlas_, turnedAtlas_;
+  std::unique_ptr<QuadBatch> batch_;
+  int directCalls_ = 0;  // draw calls made around the batch (fills, fans)
+  DevicePicture white_;  // plain colours are a white texture tinted
   bool keepSoft_ = false;
   SDL_Surface* softTarget_ = nullptr;
   SDL_Rect softClip_{0, 0, 0, 0};  // the clip within the target
@@ -149,8 +166,12 @@ class SdlDraw final : public RenderContext, public ScreenDraw {
   bool gradeTint_ = false, gradeLift_ = false;
   SDL_Color gradeColours_[2]{};
   SoftImage vignetteSoft_;  // the vignette stretched to the area's size
-  // Draws the queued straight copies: before SDL draws, reads or presents, and before a texture goes.
-  void drawQueued() { canvas_.draw(); }
+  // Draws the queued straight copies and the gathered rectangles: before SDL draws, reads or presents, and
+  // before a texture goes.
+  void drawQueued() {
+    canvas_.draw();
+    if (batch_) batch_->flush();
+  }
   int quads_ = 0;
 };
 

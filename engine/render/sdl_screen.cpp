@@ -49,7 +49,7 @@ void SdlDraw::image(const Sprite* sprite, const ScreenRect& rectIn, const ImageS
   SDL_Color col = toSdl(style.color);
   float s = viewport_.scale();
   int level = t ? pickLevel(*t, rect.w * s) : 0;
-  SDL_Texture* tex = t ? t->levels[kPlain][level] : nullptr;
+  DevicePicture tex = t ? t->levels[kPlain][level] : DevicePicture{};
   Vec2 c = rect.center(), size{rect.w, rect.h};
 
   if (style.fill == FillMethod::Radial) {
@@ -81,7 +81,7 @@ void SdlDraw::image(const Sprite* sprite, const ScreenRect& rectIn, const ImageS
   copy(tex, srcPtr, center, out, -style.rotationDegrees, style.flipX, false, col, blend);
 }
 
-void SdlDraw::radialFill(SDL_Texture* tex, const Vec2 corners[4], float amount, bool reverse, SDL_Color c,
+void SdlDraw::radialFill(const DevicePicture& pic, const Vec2 corners[4], float amount, bool reverse, SDL_Color c,
                          SDL_BlendMode blend, bool flip) {
   // A fan from the centre over the wedge. Points are on the border of the unit square, so a step at every
   // eighth of a turn (the corners and edge middles) makes the wedge exact.
@@ -100,20 +100,31 @@ void SdlDraw::radialFill(SDL_Texture* tex, const Vec2 corners[4], float amount, 
     sq.push_back(boundary(turn));
   }
   sq.push_back(boundary(amount));
+  // A picture on an atlas page reads its own rectangle of the page.
+  SDL_FPoint uvAt{0, 0}, uvSize{1, 1};
+  if (pic.inAtlas()) {
+    int tw = 1, th = 1;
+    SDL_QueryTexture(pic.tex, nullptr, nullptr, &tw, &th);
+    uvAt = {static_cast<float>(pic.at.x) / tw, static_cast<float>(pic.at.y) / th};
+    uvSize = {static_cast<float>(pic.at.w) / tw, static_cast<float>(pic.at.h) / th};
+  }
   std::vector<SDL_Vertex> v;
   std::vector<int> idx;
   for (Vec2 q : sq) {
     Vec2 out = mid + ax * q.x + ay * q.y;
-    float uu = (q.x + 1) * 0.5f;
-    v.push_back(SDL_Vertex{SDL_FPoint{out.x, out.y}, c, SDL_FPoint{flip ? 1 - uu : uu, (1 - q.y) * 0.5f}});
+    float uu = (q.x + 1) * 0.5f, vv = (1 - q.y) * 0.5f;
+    if (flip) uu = 1 - uu;
+    v.push_back(SDL_Vertex{SDL_FPoint{out.x, out.y}, c, SDL_FPoint{uvAt.x + uu * uvSize.x, uvAt.y + vv * uvSize.y}});
   }
   for (int i = 1; i + 1 < static_cast<int>(v.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
   // The one shape that is not a rectangle goes through SDL's triangles.
-  if (tex) SDL_SetTextureBlendMode(tex, blend);
+  SDL_Texture* tex = pic.tex;
   drawQueued();
+  if (tex) SDL_SetTextureBlendMode(tex, blend);
   SDL_SetRenderDrawBlendMode(renderer_, blend);
   SDL_RenderGeometry(renderer_, tex, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
   ++quads_;
+  ++directCalls_;
 }
 
 // Nine rectangles on a 4 x 4 grid of points: the corners keep their size, the middle stretches.
@@ -201,7 +212,7 @@ void SdlDraw::line(Vec2 a, Vec2 b, float width, Color color) {
   Vec2 d = pb - pa;
   float len = glm::length(d);
   if (len < 1e-4f) return;
-  copy(nullptr, nullptr, (pa + pb) * 0.5f, {len, width * viewport_.scale()}, std::atan2(d.y, d.x) * kRad2Deg, false,
+  copy({}, nullptr, (pa + pb) * 0.5f, {len, width * viewport_.scale()}, std::atan2(d.y, d.x) * kRad2Deg, false,
        false, toSdl(color), SDL_BLENDMODE_BLEND);
 }
 

@@ -1,0 +1,76 @@
+#include "engine/render/texture_atlas.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace eng {
+
+TextureAtlas::TextureAtlas(SDL_Renderer* renderer, int pageSize) : renderer_(renderer), size_(pageSize) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+    if (info.max_texture_width > 0) size_ = std::min(size_, info.max_texture_width);
+    if (info.max_texture_height > 0) size_ = std::min(size_, info.max_texture_height);
+  }
+}
+
+TextureAtlas::~TextureAtlas() {
+  for (Page& p : pages_) SDL_DestroyTexture(p.tex);
+}
+
+void TextureAtlas::clear() {
+  for (Page& p : pages_) {
+    p.shelves.clear();
+    p.top = 0;
+  }
+  used_ = 0;
+}
+
+bool TextureAtlas::fit(Page& page, int w, int h, SDL_Rect& out) {
+  // The lowest shelf that holds the picture without wasting much of its height, else a new shelf.
+  for (Shelf& s : page.shelves)
+    if (h <= s.h && s.h <= h + std::max(4, h / 4) && s.x + w <= size_) {
+      out = SDL_Rect{s.x, s.y, w, h};
+      s.x += w;
+      return true;
+    }
+  if (page.top + h > size_ || w > size_) return false;
+  page.shelves.push_back(Shelf{page.top, h, w});
+  out = SDL_Rect{0, page.top, w, h};
+  page.top += h;
+  return true;
+}
+
+DevicePicture TextureAtlas::place(const std::uint8_t* rgba, int w, int h, int pitch) {
+  const int bw = w + 2, bh = h + 2;  // with the border
+  if (w <= 0 || h <= 0 || bw > size_ || bh > size_) return {};
+  SDL_Rect slot{};
+  Page* page = nullptr;
+  for (Page& p : pages_)
+    if (fit(p, bw, bh, slot)) {
+      page = &p;
+      break;
+    }
+  if (!page) {
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size_, size_);
+    if (!tex) return {};
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);  // as it is made: see SdlDraw::upload
+    pages_.push_back(Page{tex, {}, 0});
+    page = &pages_.back();
+    if (!fit(*page, bw, bh, slot)) return {};
+  }
+  // The picture with its edge repeated once all round.
+  scratch_.resize(static_cast<std::size_t>(bw) * bh * 4);
+  for (int y = 0; y < bh; ++y) {
+    const std::uint8_t* row = rgba + static_cast<std::size_t>(std::clamp(y - 1, 0, h - 1)) * pitch;
+    std::uint8_t* out = scratch_.data() + static_cast<std::size_t>(y) * bw * 4;
+    std::memcpy(out + 4, row, static_cast<std::size_t>(w) * 4);
+    std::memcpy(out, row, 4);
+    std::memcpy(out + (bw - 1) * 4, row + (w - 1) * 4, 4);
+  }
+  if (SDL_UpdateTexture(page->tex, &slot, scratch_.data(), bw * 4) != 0) return {};
+  used_ += static_cast<std::size_t>(bw) * bh * 4;
+  return DevicePicture{page->tex, SDL_Rect{slot.x + 1, slot.y + 1, w, h}};
+}
+
+}  // namespace eng

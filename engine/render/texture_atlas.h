@@ -1,0 +1,64 @@
+#pragma once
+// Pictures packed into a few large textures, for a hardware renderer: sprites that share a page share one
+// draw call (quad_batch.h), whatever picture each shows. Part of the SDL bridge.
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace eng {
+
+// A picture on the device: a whole texture (`at` empty), or the rectangle `at` of an atlas page.
+struct DevicePicture {
+  SDL_Texture* tex = nullptr;
+  SDL_Rect at{0, 0, 0, 0};
+
+  explicit operator bool() const { return tex != nullptr; }
+  bool inAtlas() const { return at.w > 0; }
+  // `src` (a rectangle of the picture, null for all of it) as a rectangle of the texture; null stays null
+  // for a whole texture.
+  const SDL_Rect* onTexture(const SDL_Rect* src, SDL_Rect& scratch) const {
+    if (!inAtlas()) return src;
+    scratch = src ? SDL_Rect{at.x + src->x, at.y + src->y, src->w, src->h} : at;
+    return &scratch;
+  }
+};
+
+class TextureAtlas {
+ public:
+  // Pages of side `pageSize` (smaller when the renderer cannot make textures that large).
+  TextureAtlas(SDL_Renderer* renderer, int pageSize);
+  ~TextureAtlas();
+  TextureAtlas(const TextureAtlas&) = delete;
+  TextureAtlas& operator=(const TextureAtlas&) = delete;
+
+  // Copies w x h RGBA32 texels (rows `pitch` bytes apart) into a page, with a one-texel border that repeats
+  // the picture's edge (so a sample that lands a hair outside reads the picture, not its neighbour). An
+  // empty picture when it does not fit a page or no page can be made.
+  DevicePicture place(const std::uint8_t* rgba, int w, int h, int pitch);
+  // Forgets every picture; the pages stay, to be filled again.
+  void clear();
+  std::size_t pages() const { return pages_.size(); }
+  // Texels in use (borders included), counted at 4 bytes each.
+  std::size_t bytesUsed() const { return used_; }
+
+ private:
+  struct Shelf {
+    int y, h, x;
+  };
+  struct Page {
+    SDL_Texture* tex = nullptr;
+    std::vector<Shelf> shelves;
+    int top = 0;  // the first row no shelf uses
+  };
+  bool fit(Page& page, int w, int h, SDL_Rect& out);
+
+  SDL_Renderer* renderer_;
+  int size_;
+  std::vector<Page> pages_;
+  std::vector<std::uint8_t> scratch_;
+  std::size_t used_ = 0;
+};
+
+}  // namespace eng
