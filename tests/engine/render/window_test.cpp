@@ -16,7 +16,26 @@ class WindowPicture : public test::RenderTest {
     sprite(test::art::figure, {1.5f, 1.0f}).transform().setLocalScale({-1, 1, 1});
     auto& fx = sprite(test::art::spark, {-1.5f, -1.0f});
     fx.material = eng::Material(eng::ShaderKind::Additive);
+    // Turned (from turned copies), turned and mirrored, and flashing white: the batch takes them all in order.
+    sprite(test::art::figure, {-1.0f, 3.0f}).transform().setRotation(eng::quatFromZDegrees(30));
+    auto& turnedMirrored = sprite(test::art::figure, {1.0f, 3.0f});
+    turnedMirrored.transform().setRotation(eng::quatFromZDegrees(-50));
+    turnedMirrored.transform().setLocalScale({-1, 1, 1});
+    auto& flash = sprite(test::art::figure, {0.0f, -3.0f});
+    flash.material = eng::Material(eng::ShaderKind::Int);
+    flash.material.setFloat("_int", 0.6f);
     world.service<eng::RenderService>().addOverlay(eng::RenderService::kCanvasOrder, [this](eng::ScreenDraw& d) {
+      // A clipped panel, a part-filled dial and a turned image between the batched copies.
+      d.pushClip({600, 1500, 300, 200});
+      d.panel({500, 1400, 500, 400});
+      d.popClip();
+      eng::ImageStyle dial;
+      dial.fill = eng::FillMethod::Radial;
+      dial.fillAmount = 0.6f;
+      d.image(world.assets().sprite(test::art::figure), {100, 1450, 300, 300}, dial);
+      eng::ImageStyle turned;
+      turned.rotationDegrees = 20;
+      d.image(world.assets().sprite(test::art::figure), {450, 1150, 200, 200}, turned);
       d.panel({100, 100, 880, 300});
       eng::TextStyle s;
       s.size = 60;
