@@ -330,14 +330,16 @@ void Animator::writePose() {
   if (pose.size() == 0) return;
   bool defaults = rt_.controller->writeDefaults;
   const AnimatorState& a = *stateAt(rt_.state);
-  pose.begin(defaults);
-  if (const AnimationClip* clip = a.clip.get())
-    pose.sample(*clip, a.channels, sampleTime(rt_.head, clip, clip->loop()));
+  const AnimationClip* clip = a.clip.get();
+  // A clip that animates every channel (each at most once) overwrites the whole pose: there is nothing to
+  // start it from.
+  if (!clip || a.channels.size() != pose.size()) pose.begin(defaults);
+  if (clip) pose.sample(*clip, a.channels, sampleTime(rt_.head, clip, clip->loop()));
   if (rt_.blending) {
     const AnimatorState& b = *stateAt(rt_.next);
     pose.beginOther(defaults);
-    if (const AnimationClip* clip = b.clip.get())
-      pose.sampleOther(*clip, b.channels, sampleTime(rt_.nextHead, clip, clip->loop()));
+    if (const AnimationClip* other = b.clip.get())
+      pose.sampleOther(*other, b.channels, sampleTime(rt_.nextHead, other, other->loop()));
     pose.mix(rt_.blendTime / rt_.blendDuration);
   }
   pose.apply();
