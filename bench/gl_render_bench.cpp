@@ -3,7 +3,8 @@
 //   xvfb-run -s '-screen 0 1280x2000x24' build/bench --benchmark_filter=Gl
 // Without one (no DISPLAY, or only SDL's software renderer) every benchmark here is skipped with a message.
 // Arguments are the window's width and height: the game's own window (540 x 960) and a full 1080 x 1920
-// canvas. The label names the renderer SDL picked and the GL driver behind it; fps is frames a second.
+// canvas. The label names the renderer SDL picked and the GL driver behind it; fps is frames a second, calls
+// the draw calls of the last frame and fill the pixels it shaded in windows' worth.
 // Time is wall time; CPU is the whole process's (Mesa's software GL rasterises on threads of its own), which
 // on a busy machine says more than the wall time does.
 // With HUOYAN_BENCH_PNG=DIR each battle benchmark also writes the frame it starts from to DIR (the same
@@ -127,7 +128,13 @@ struct GlBattle {
   }
   void counters(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["quads"] = gl->backend->draw().quadsThisFrame();
+    eng::SdlDraw& d = gl->backend->draw();
+    state.counters["quads"] = d.quadsThisFrame();
+    state.counters["calls"] = d.drawCallsThisFrame();
+    // Pixels shaded, in windows' worth: the work a software GL does a frame, whatever the machine's load.
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(gl->backend->renderer(), &ow, &oh);
+    state.counters["fill"] = d.filledThisFrame() / (double(ow) * oh);
     state.counters["monsters"] = double(w.findWithTag(game::names::kMonsterTag).size());
   }
 };

@@ -48,6 +48,7 @@ SdlDraw::SdlDraw(SDL_Renderer* renderer, Log& log, bool software)
 SdlDraw::~SdlDraw() {
   drawQueued();
   text_.keepSoftCopies(nullptr, {});  // the text's textures go after this object's members
+  if (postGrade_.tex) SDL_DestroyTexture(postGrade_.tex);
   destroy(white_);
   for (auto& [k, t] : turned_) destroy(t.tex);
   for (auto& [k, t] : byKey_)
@@ -231,6 +232,7 @@ void SdlDraw::copy(const DevicePicture& pic, const SDL_Rect* src, Vec2 center, V
     int tw = 0, th = 0;
     SDL_QueryTexture(p.tex, nullptr, nullptr, &tw, &th);
     if (!texels) onPage = SDL_Rect{0, 0, tw, th}, texels = &onPage;
+    filled_ += static_cast<double>(dst.w) * dst.h;
     batch_->add(p.tex, SDL_FPoint{static_cast<float>(tw), static_cast<float>(th)}, *texels, dst, angle, flipH, flipV,
                 c, blend);
     ++quads_;
@@ -282,6 +284,9 @@ void SdlDraw::beginFrame(const CanvasViewport& viewport, Color background) {
   quads_ = 0;
   directCalls_ = 0;
   if (batch_) batch_->resetCounters();
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  filled_ = static_cast<double>(outW) * outH + static_cast<double>(viewport.areaW) * viewport.areaH;
   clips_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -306,6 +311,11 @@ void SdlDraw::beginFrame(const CanvasViewport& viewport, Color background) {
       canvas_.fill(softTarget_, SDL_Rect{in.x + in.w, in.y, w - in.x - in.w, in.h}, black);
       canvas_.fill(softTarget_, in, SDL_MapRGBA(f, bg.r, bg.g, bg.b, 255));
     }
+  } else if (batch_ && area.x <= 0 && area.y <= 0 && area.x + area.w >= outW && area.y + area.h >= outH) {
+    // The area is the whole output: one clear to the background (a hardware clear costs far less than a fill).
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(renderer_);
+    filled_ -= static_cast<double>(viewport.areaW) * viewport.areaH;
   } else {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -557,14 +567,8 @@ void SdlDraw::screenEffect(const Material& material) {
     return;
   }
   drawQueued();
-  Color tintC = material.getColor(screen_effect::kTint, Color{1, 1, 1, 1});
-  if (tintC.r < 1 || tintC.g < 1 || tintC.b < 1) {
-    SDL_Color c = toSdl(tintC);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_MOD);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-    SDL_RenderFillRectF(renderer_, &area);
-    ++directCalls_;
-  }
+  // The lift, then the tint and the vignette in one multiplying pass: two passes over the area instead of
+  // three (the lift is a level or two, so adding it before the vignette darkens it changes next to nothing).
   Color lift = material.getColor(screen_effect::kLift, Color{0, 0, 0, 0});
   if (lift.a > 0) {
     SDL_Color c = toSdl(Color{lift.r * lift.a, lift.g * lift.a, lift.b * lift.a, 1});
@@ -572,17 +576,53 @@ void SdlDraw::screenEffect(const Material& material) {
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     SDL_RenderFillRectF(renderer_, &area);
     ++directCalls_;
+    filled_ += static_cast<double>(area.w) * area.h;
   }
+  Color tintC = material.getColor(screen_effect::kTint, Color{1, 1, 1, 1});
+  const bool tinted = tintC.r < 1 || tintC.g < 1 || tintC.b < 1;
+  SDL_Color tint = tinted ? toSdl(tintC) : SDL_Color{255, 255, 255, 255};
   float vignette = std::clamp(material.getFloat(screen_effect::kVignette, 0.0f), 0.0f, 1.0f);
   if (vignette > 0) {
-    // A smooth picture: stretched with linear filtering (which SDL's software renderer does for plain copies
-    // too), so a small image serves every window size.
-    Texture& v = internal("_vignette", [] { return art::paintVignette(270, 480); }, SDL_ScaleModeLinear);
-    SDL_Texture* tex = v.levels[kPlain][0].tex;
-    SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(vignette * 255)));
-    SDL_RenderCopyF(renderer_, tex, nullptr, &area);
+    multiplyGrade(area, tint, static_cast<Uint8>(std::lround(vignette * 255)));
+  } else if (tinted) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_MOD);
+    SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, 255);
+    SDL_RenderFillRectF(renderer_, &area);
     ++directCalls_;
+    filled_ += static_cast<double>(area.w) * area.h;
   }
+}
+
+void SdlDraw::multiplyGrade(const SDL_FRect& area, SDL_Color tint, Uint8 vignette) {
+  PostGrade& g = postGrade_;
+  const int w = static_cast<int>(std::lround(area.w)), h = static_cast<int>(std::lround(area.h));
+  if (w <= 0 || h <= 0) return;
+  if (!g.tex || g.w != w || g.h != h) {
+    if (g.tex) SDL_DestroyTexture(g.tex);
+    g = PostGrade{};
+    g.tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!g.tex) return;
+    g.w = w, g.h = h;
+    g.vignette = 0;  // painted below
+    SDL_SetTextureBlendMode(g.tex, SDL_BLENDMODE_MOD);
+  }
+  if (g.vignette != vignette || std::memcmp(&g.tint, &tint, sizeof tint) != 0) {
+    // The same vignette as the stretched picture, painted at the area's own size (one texel a pixel).
+    art::Image v = art::paintVignette(w, h);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(w) * h * 4);
+    for (std::size_t i = 0; i < v.px.size(); ++i) {
+      float keep = 1.0f - v.px[i].w * (vignette / 255.0f);
+      bytes[i * 4 + 0] = static_cast<std::uint8_t>(std::lround(tint.r * keep));
+      bytes[i * 4 + 1] = static_cast<std::uint8_t>(std::lround(tint.g * keep));
+      bytes[i * 4 + 2] = static_cast<std::uint8_t>(std::lround(tint.b * keep));
+      bytes[i * 4 + 3] = 255;
+    }
+    SDL_UpdateTexture(g.tex, nullptr, bytes.data(), w * 4);
+    g.tint = tint, g.vignette = vignette;
+  }
+  SDL_RenderCopyF(renderer_, g.tex, nullptr, &area);
+  ++directCalls_;
+  filled_ += static_cast<double>(area.w) * area.h;
 }
 
 }  // namespace eng

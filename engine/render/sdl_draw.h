@@ -75,6 +75,9 @@ class SdlDraw final : public RenderContext, public ScreenDraw {
   // Calls that reached the renderer: one a rectangle for the software renderer, one a run of rectangles on
   // the same atlas page for a hardware one.
   int drawCallsThisFrame() const { return batch_ ? batch_->drawCalls() + directCalls_ : quads_; }
+  // Output pixels covered by this frame's rectangles and full-area passes (a hardware renderer's fill, what
+  // a software GL spends most of its time on), the clear included.
+  double filledThisFrame() const { return filled_; }
 
  private:
   // What a texture can be drawn as. The software renderer copies a plain rectangle far faster than a
@@ -156,6 +159,17 @@ class SdlDraw final : public RenderContext, public ScreenDraw {
   std::unique_ptr<TextureAtlas> atlas_, turnedAtlas_;
   std::unique_ptr<QuadBatch> batch_;
   int directCalls_ = 0;  // draw calls made around the batch (fills, fans)
+  double filled_ = 0;
+  // A hardware renderer's screen grade: the tint and the vignette as one picture of the area's size,
+  // multiplied in one pass (made again when the size or the grade changes).
+  struct PostGrade {
+    SDL_Texture* tex = nullptr;
+    int w = 0, h = 0;
+    SDL_Color tint{};
+    Uint8 vignette = 0;
+  };
+  PostGrade postGrade_;
+  void multiplyGrade(const SDL_FRect& area, SDL_Color tint, Uint8 vignette);
   DevicePicture white_;  // plain colours are a white texture tinted
   bool keepSoft_ = false;
   SDL_Surface* softTarget_ = nullptr;
