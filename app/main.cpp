@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <csignal>
 #include <memory>
 #include <cstdio>
 #include <string>
@@ -51,6 +52,16 @@ constexpr float kMaxFrameDt = 0.1f;
 constexpr int kScriptFailed = 3;
 // A replay that did not end as its recorded run did ends the game with this status.
 constexpr int kReplayDiffered = 4;
+
+// A headless run or a screenshot has no window whose events say "quit": SIGTERM or SIGINT end it as a
+// closed window ends a windowed game, after the frame under way, with its summary line, and the exit status
+// a shell expects of a program stopped by that signal (128 + its number). A second one stops it at once.
+volatile std::sig_atomic_t stopSignal = 0;
+extern "C" void onStopSignal(int sig) {
+  stopSignal = sig;
+  std::signal(sig, SIG_DFL);
+}
+bool stopAsked() { return stopSignal != 0; }
 
 // A run recorded (--record) or played again (--replay). Both give the world a clock that changes only
 // between frames: a recorded run's follows the device (or --now), a replay's the log.
@@ -103,7 +114,7 @@ bool scriptRunning(const eng::World& w) {
 }
 
 bool keepRunning(const app::Options& o, const eng::World& w) {
-  return !w.quitRequested() && !scriptFailed(w) && (!o.frames || w.time().frameCount < *o.frames) && !replayOver(w);
+  return !w.quitRequested() && !stopAsked() && !scriptFailed(w) && (!o.frames || w.time().frameCount < *o.frames) && !replayOver(w);
 }
 
 int reportScript(const eng::World& w) {
@@ -148,9 +159,14 @@ int runScreenshot(const app::Options& o, eng::World& world, std::uint64_t seed) 
   render.setBackend(backend.get());
   std::uint64_t target = o.frames.value_or(session.replay ? session.replay->log().frames : 1);
   if (session.replay) target = std::min(target, session.replay->log().frames);
-  while (!world.quitRequested() && !scriptFailed(world) && world.time().frameCount < target) {
+  while (!world.quitRequested() && !stopAsked() && !scriptFailed(world) && world.time().frameCount < target) {
     world.setRenderEnabled(world.time().frameCount + kShotDrawnFrames >= target);
     world.step(beforeStep(world, kHeadlessDt));
+  }
+  if (stopAsked()) {  // stopped before the frame it was to show: no picture
+    render.setBackend(nullptr);
+    if (o.headless) printSummary(world, seed);
+    return 1;
   }
   bool ok = backend->savePng(*o.screenshot, &why);
   if (ok) world.log().info("start: picture written " + std::to_string(msSinceStart()) + " ms after start");
@@ -273,6 +289,10 @@ int main(int argc, char** argv) {
   if (o.headless || o.screenshot) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    // Ours, not SDL's: SDL would turn them into a quit event that nothing here reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    std::signal(SIGTERM, onStopSignal);
+    std::signal(SIGINT, onStopSignal);
   }
   if (SDL_Init(0) != 0) {
     std::fprintf(stderr, "huoyan: SDL failed to start: %s\n", SDL_GetError());
@@ -380,5 +400,10 @@ int main(int argc, char** argv) {
     if (rc == 0) rc = kReplayDiffered;
   }
   SDL_Quit();
+  if (stopAsked()) {
+    std::fprintf(stderr, "huoyan: stopped by signal %d at frame %llu\n", int(stopSignal),
+                 static_cast<unsigned long long>(world.time().frameCount));
+    return 128 + stopSignal;
+  }
   return rc;
 }

@@ -128,6 +128,22 @@ void BM_PaintAllArtOneThread(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintAllArtOneThread)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
+// What every texture upload pays before SDL sees the picture: the painted floats made into bytes.
+void BM_ArtBytesAllSprites(benchmark::State& state) {
+  content::art::registerArt();
+  std::vector<eng::art::Image> painted;
+  for (auto& k : eng::art::keys()) painted.push_back(eng::art::paint(k));
+  std::size_t bytes = 0;
+  for (auto& img : painted) bytes += img.px.size() * 4;
+  for (auto _ : state)
+    for (auto& img : painted) {
+      std::vector<std::uint8_t> out = img.rgba8();
+      benchmark::DoNotOptimize(out.data());
+    }
+  state.counters["bytes"] = double(bytes);
+}
+BENCHMARK(BM_ArtBytesAllSprites)->Unit(benchmark::kMillisecond);
+
 void BM_PaintAllArtAhead(benchmark::State& state) {
   content::art::registerArt();
   const std::vector<std::string> keys = eng::art::keys();

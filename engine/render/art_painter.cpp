@@ -176,7 +176,12 @@ std::vector<std::uint8_t> Image::rgba8() const {
     Vec4 c = px[i];
     float a = std::clamp(c.w, 0.0f, 1.0f);
     Vec3 s = a > 1e-5f ? Vec3(c) / a : Vec3(0.0f);
-    auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    // Rounds half away from zero like std::lround, without the library call (four a pixel, on every
+    // upload): a float times 255 plus a half is exact in a double. NaN makes 0, as lround's result did.
+    auto byte = [](float v) {
+      float s = std::clamp(v, 0.0f, 1.0f) * 255.0f;
+      return static_cast<std::uint8_t>(s >= 0.0f ? static_cast<int>(double(s) + 0.5) : 0);
+    };
     out[i * 4 + 0] = byte(s.x);
     out[i * 4 + 1] = byte(s.y);
     out[i * 4 + 2] = byte(s.z);

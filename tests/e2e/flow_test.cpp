@@ -187,3 +187,14 @@ TEST_F(FlowE2eTest, AHeadlessVictoryEndsPaidAndSaved) {
 }
 
 }  // namespace
+
+// Headless, the first screen waits for a tap that never comes, so only a signal ends the run: SIGTERM (from
+// timeout, as a CI job's limit would send it) ends it after the frame under way, with its summary line and
+// the status of a program stopped by SIGTERM. Were it ignored, timeout would kill it 20 s later (137).
+TEST_F(FlowE2eTest, SigtermEndsAHeadlessRunWithItsSummary) {
+  const GameRun r = e2e::shell("timeout --preserve-status -k 20 1 " + game_.string() + " --headless --seed 2 --data-dir " +
+                               dir.str() + " 2>&1");
+  EXPECT_EQ(r.status, 128 + 15) << r.out;
+  EXPECT_EQ(summary(r.out).find("run: scene=yinsi seed=2 "), 0u) << r.out;
+  EXPECT_NE(r.out.find("huoyan: stopped by signal 15 at frame "), std::string::npos) << r.out;
+}
