@@ -55,11 +55,11 @@ constexpr int kReplayDiffered = 4;
 
 // A headless run or a screenshot has no window whose events say "quit": SIGTERM or SIGINT end it as a
 // closed window ends a windowed game, after the frame under way, with its summary line, and the exit status
-// a shell expects of a program stopped by that signal (128 + its number). A second one stops it at once.
+// a shell expects of a program stopped by that signal (128 + its number). The handler stays: the same
+// signal often comes twice at once (to the process and to its group, as timeout sends it).
 volatile std::sig_atomic_t stopSignal = 0;
 extern "C" void onStopSignal(int sig) {
-  stopSignal = sig;
-  std::signal(sig, SIG_DFL);
+  if (!stopSignal) stopSignal = sig;
 }
 bool stopAsked() { return stopSignal != 0; }
 

@@ -40,7 +40,7 @@ CanvasViewport RenderService::viewport() const { return backend_ ? backend_->vie
 Camera* RenderService::mainCamera() const {
   Camera* best = nullptr;
   world_.forEachActiveComponent([&best](Component& c) {
-    auto* cam = dynamic_cast<Camera*>(&c);
+    auto* cam = componentCast<Camera>(&c);
     if (cam && (!best || cam->depth < best->depth)) best = cam;
   });
   return best;
@@ -48,7 +48,16 @@ Camera* RenderService::mainCamera() const {
 
 void RenderService::render(World&) {
   if (!backend_) return;
-  Camera* camera = mainCamera();
+  // One walk over the scene finds both the camera and what it is to draw.
+  Camera* camera = nullptr;
+  queue_.clear();
+  world_.forEachActiveComponent([this, &camera](Component& c) {
+    if (auto* r = componentCast<Renderer>(&c)) {
+      if (r->visible) queue_.push_back(r);
+    } else if (auto* cam = componentCast<Camera>(&c)) {
+      if (!camera || cam->depth < camera->depth) camera = cam;
+    }
+  });
   backend_->beginFrame(camera ? camera->background : Color::hex(0x000000));
   lastRenderers_ = 0;
   if (camera) {
@@ -79,11 +88,6 @@ void RenderService::drawWorld(Camera& camera) {
   view.background = camera.background;
   RenderContext& ctx = backend_->world(view);
 
-  queue_.clear();
-  world_.forEachActiveComponent([this](Component& c) {
-    auto* r = dynamic_cast<Renderer*>(&c);
-    if (r && r->visible) queue_.push_back(r);
-  });
   // Components come in creation order; a stable sort keeps it among equal sorting orders.
   std::stable_sort(queue_.begin(), queue_.end(),
                    [](const Renderer* a, const Renderer* b) { return a->sortingOrder < b->sortingOrder; });
@@ -94,7 +98,7 @@ void RenderService::drawWorld(Camera& camera) {
 void RenderService::runEffects(Camera& camera) {
   BackendBlit blit(*backend_);
   for (auto& up : camera.entity().components()) {
-    auto* fx = dynamic_cast<ImageEffect*>(up.get());
+    auto* fx = componentCast<ImageEffect>(up.get());
     if (fx && fx->started() && fx->isActiveAndEnabled()) fx->onRenderImage(blit);
   }
 }

@@ -462,11 +462,11 @@ namespace {
 bool isButton(const Entity& e) {
   for (auto& c : e.components()) {
     if (!c->isActiveAndEnabled()) continue;
-    if (auto* s = dynamic_cast<Selectable*>(c.get())) {
+    if (auto* s = componentCast<Selectable>(c.get())) {
       if (s->interactable) return true;
       continue;
     }
-    if (dynamic_cast<PointerClickHandler*>(c.get())) return true;
+    if (componentCast<PointerClickHandler>(c.get())) return true;
   }
   return false;
 }
