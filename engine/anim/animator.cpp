@@ -264,6 +264,9 @@ void Animator::advance(float dt) {
 
 bool Animator::advanceHead(Playhead& head, int state, float clipSeconds) {
   const AnimationClip* clip = stateAt(state)->clip.get();
+  // A clip without events runs no other code: nothing can swap the controller or stop the playhead.
+  if (!clip || clip->events().empty())
+    return advancePlayhead(head, clip, clip && clip->loop(), clipSeconds, [](const AnimationEvent&) { return true; });
   auto same = [this] { return controller.get() == rt_.advancing && rt_.controller.get() == rt_.advancing; };
   // On a copy: a handler that swaps the controller starts the runtime over, and the old playhead must not
   // be written into the new one.

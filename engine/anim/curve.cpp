@@ -134,8 +134,15 @@ float AnimationCurve::evaluate(float time) const {
   if (t < keys_.front().time || t > keys_.back().time) t = wrapTime(t);
   if (t <= keys_.front().time) return keys_.front().value;
   if (t >= keys_.back().time) return keys_.back().value;
-  auto next = std::upper_bound(keys_.begin(), keys_.end(), t,
-                               [](float v, const Keyframe& k) { return v < k.time; });
+  // The first key after t (there is one: t is below the last key's time). Most curves are a tween or two:
+  // a walk from the second key is shorter than a binary search there.
+  auto next = keys_.begin() + 1;
+  if (keys_.size() <= 8) {
+    auto last = keys_.end() - 1;
+    while (next != last && !(t < next->time)) ++next;
+  } else {
+    next = std::upper_bound(next, keys_.end(), t, [](float v, const Keyframe& k) { return v < k.time; });
+  }
   return hermite(*(next - 1), *next, t);
 }
 

@@ -51,6 +51,7 @@ void PoseTargets::bind(Entity& root, const ChannelTable& table) {
     const ChannelKey& key = table.keys()[i];
     Target& t = targets_[i];
     t.key = &key;
+    t.onRenderer = needsRenderer(key.property);
     Entity* e = key.path.empty() ? &root : root.child(key.path);
     if (!e) {
       warn(root, "\"" + root.name() + "\" has no child \"" + key.path + "\" to animate");
@@ -90,7 +91,7 @@ float PoseTargets::read(const Target& t, float fallback) const {
   if (!e) return fallback;
   const Transform& tr = e->transform();
   Renderer* r = nullptr;
-  if (needsRenderer(t.key->property) && !(r = t.renderer.get())) return fallback;
+  if (t.onRenderer && !(r = t.renderer.get())) return fallback;
   switch (t.key->property) {
     case AnimProperty::PositionX: return tr.localPosition().x;
     case AnimProperty::PositionY: return tr.localPosition().y;
@@ -115,7 +116,7 @@ void PoseTargets::write(const Target& t, float v) const {
   if (!e) return;
   Transform& tr = e->transform();
   Renderer* r = nullptr;
-  if (needsRenderer(t.key->property) && !(r = t.renderer.get())) return;
+  if (t.onRenderer && !(r = t.renderer.get())) return;
   auto axis = [&tr, v](int i, bool scale) {
     Vec3 x = scale ? tr.localScale() : tr.localPosition();
     if (x[i] == v) return;

@@ -65,6 +65,7 @@ class PoseTargets {
     Ref<Renderer> renderer;
     const ChannelKey* key = nullptr;  // points into the ChannelTable, kept alive by the owner
     bool valid = false;
+    bool onRenderer = false;  // the property is the renderer's, not the transform's or the entity's
   };
   float read(const Target& t, float fallback) const;
   void write(const Target& t, float value) const;
