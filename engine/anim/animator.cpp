@@ -334,6 +334,8 @@ void Animator::writePose() {
   bool defaults = rt_.controller->writeDefaults;
   const AnimatorState& a = *stateAt(rt_.state);
   const AnimationClip* clip = a.clip.get();
+  if (clip && !rt_.blending && pose.sampleAndApply(*clip, a.channels, sampleTime(rt_.head, clip, clip->loop())))
+    return;
   // A clip that animates every channel (each at most once) overwrites the whole pose: there is nothing to
   // start it from.
   if (!clip || a.channels.size() != pose.size()) pose.begin(defaults);

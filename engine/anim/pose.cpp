@@ -178,6 +178,22 @@ void PoseTargets::sampleOther(const AnimationClip& clip, const std::vector<int>&
   }
 }
 
+bool PoseTargets::sampleAndApply(const AnimationClip& clip, const std::vector<int>& channels, float time) {
+  const auto& curves = clip.curves();
+  std::size_t n = targets_.size();
+  if (curves.size() != n || channels.size() != n) return false;
+  for (std::size_t i = 0; i < n; ++i)
+    if (channels[i] != static_cast<int>(i)) return false;
+  // The size is read again each time: a write that turns an entity off may run code that unbinds this pose.
+  for (std::size_t c = 0; c < targets_.size(); ++c) {
+    float v = curves[c].curve.evaluate(time);
+    values_[c] = v;
+    set_[c] = 1;
+    write(targets_[c], v);
+  }
+  return true;
+}
+
 void PoseTargets::mix(float weight) {
   float w = std::clamp(weight, 0.0f, 1.0f);
   for (std::size_t c = 0; c < targets_.size(); ++c) {

@@ -49,6 +49,9 @@ class PoseTargets {
   void beginOther(bool restDefaults);
   void sampleOther(const AnimationClip& clip, const std::vector<int>& channels, float time);
   void mix(float weight);
+  // sample() then apply() in one pass, for a clip whose curves are the channels in order (curve i drives
+  // channel i, every channel once): the same writes in the same order. False, with nothing done, otherwise.
+  bool sampleAndApply(const AnimationClip& clip, const std::vector<int>& channels, float time);
   // Writes every set channel to its target; a value equal to the current one is not written again, so an
   // unchanged pose does not bump transform versions.
   void apply();

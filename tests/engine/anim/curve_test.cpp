@@ -62,6 +62,25 @@ TEST(CurveTest, ValuesAtKeysBetweenAndOutside) {
   for (const Case& c : cases) EXPECT_NEAR(c.curve.evaluate(c.time), c.want, 1e-5f) << c.what;
 }
 
+TEST(CurveTest, CurvesOfManyKeysFindTheSegmentAroundTheTime) {
+  // Keys at 0, 1, 2, ... with value t squared and straight tangents: between two keys the line joins them.
+  auto squares = [](int keys) {
+    AnimationCurve c;
+    for (int i = 0; i < keys; ++i) c.addKey(float(i), float(i * i));
+    c.setLinearTangents();
+    return c;
+  };
+  struct Case {
+    int keys;
+    float time, want;
+  };
+  const Case cases[] = {{3, 0.5f, 0.5f},   {3, 1.5f, 2.5f},    {5, 3.5f, 12.5f},  {8, 6.5f, 42.5f},
+                        {9, 7.5f, 56.5f},  {9, 0.25f, 0.25f},  {12, 10.5f, 110.5f}, {12, 4.5f, 20.5f},
+                        {12, 1.0f, 1.0f},  {40, 38.5f, 1482.5f}};
+  for (const Case& c : cases)
+    EXPECT_NEAR(squares(c.keys).evaluate(c.time), c.want, 1e-3f) << c.keys << " keys at " << c.time;
+}
+
 TEST(CurveTest, KeysStayInTimeOrderAndATimeHoldsOneKey) {
   AnimationCurve c;
   c.addKey(2, 20);

@@ -172,4 +172,44 @@ TEST_F(TargetTest, GameCodeKeepsWhatNoClipAnimates) {
   EXPECT_EQ(hero.transform().localScale().x, -1.0f);
 }
 
+TEST_F(TargetTest, ClipsListingTheirChannelsInAnyOrderWriteEachToItsOwnProperty) {
+  // Channels are numbered by the first clip that names them: "xy" drives them in that order, "yx" the other
+  // way round, and "y" only one of them; a cross-fade between the two full clips blends both.
+  auto xy = std::make_shared<eng::AnimationClip>("xy", true);
+  xy->curve(AnimProperty::PositionX, AnimationCurve::linear(0, 0, 1, 8));
+  xy->curve(AnimProperty::ScaleY, AnimationCurve::linear(0, 1, 1, 3));
+  auto yx = std::make_shared<eng::AnimationClip>("yx", true);
+  yx->curve(AnimProperty::ScaleY, AnimationCurve::linear(0, 5, 1, 5));
+  yx->curve(AnimProperty::PositionX, AnimationCurve::linear(0, -4, 1, -4));
+  auto y = std::make_shared<eng::AnimationClip>("y", true);
+  y->curve(AnimProperty::ScaleY, AnimationCurve::linear(0, 7, 1, 7));
+  auto ctl = std::make_shared<AnimatorController>();
+  ctl->addInteger("pick");
+  ctl->addState("xy", xy);
+  ctl->addState("yx", yx);
+  ctl->addState("y", y);
+  ctl->addTransition("xy", "yx").equals("pick", 1).duration(0.5f);
+  ctl->addTransition("yx", "y").equals("pick", 2);
+  Entity& hero = rig();
+  Animator& a = animate(hero, ctl);
+  const eng::Transform& t = hero.transform();
+  step(2);  // a quarter of the way through "xy"
+  EXPECT_FLOAT_EQ(t.localPosition().x, 2.0f);
+  EXPECT_FLOAT_EQ(t.localScale().y, 1.5f);
+  a.setInteger("pick", 1);
+  step(2);  // half of the cross-fade: from x 4, y 2 toward x -4, y 5
+  ASSERT_TRUE(a.isInTransition());
+  EXPECT_FLOAT_EQ(t.localPosition().x, 0.0f);
+  EXPECT_FLOAT_EQ(t.localScale().y, 3.5f);
+  step(2);
+  EXPECT_EQ(a.currentStateName(), "yx");
+  EXPECT_FLOAT_EQ(t.localPosition().x, -4.0f);
+  EXPECT_FLOAT_EQ(t.localScale().y, 5.0f);
+  a.setInteger("pick", 2);
+  step();
+  EXPECT_EQ(a.currentStateName(), "y");
+  EXPECT_FLOAT_EQ(t.localScale().y, 7.0f);
+  EXPECT_FLOAT_EQ(t.localPosition().x, 0.0f) << "the rest value of what \"y\" does not animate";
+}
+
 }  // namespace
