@@ -43,7 +43,11 @@ template <class M>
 void liveOn(M& m, eng::Entity* hero) {
   auto& w = m.world();
   m.time += w.time().deltaTime;
-  if (m.time > 0.1f) setMaterialFloat(m.cccs.get(), "_int", 0);
+  // The flash goes out once, a tenth of a second after the last hit (nothing else sets "_int").
+  if (m.time > 0.1f && m.flashLit) {
+    setMaterialFloat(m.cccs.get(), "_int", 0);
+    m.flashLit = false;
+  }
   eng::Vec3 at = m.transform().position();
   if (m.life <= 0 && !m.entity().destroyPending()) {
     if (m.des) w.instantiate(m.des, at, eng::identityQuat());
@@ -67,6 +71,7 @@ bool takeDamage(M& m, eng::Entity& other) {
   if (auto* tally = w.template findService<RunTally>()) tally->dealt(h->skill, d, w.time().time);
   int shown = d * w.random().range(100, 200);
   setMaterialFloat(m.cccs.get(), "_int", 1);
+  m.flashLit = true;
   showDamageNumber(w, m.text.get(), shown, float(d), m.transform().position());
   m.time = 0;
   m.WDtime1 = 0;

@@ -21,6 +21,7 @@ struct guai : eng::ComponentOf<guai> {
   float WDtime1 = 0.2f;
   MyData* md = nullptr;
   eng::Ref<eng::Entity> cccs;     // sprite with the "_int" flash
+  bool flashLit = false;          // a hit set the flash and it has not been put out yet
   game::zb* zb = nullptr;
   float 击退 = 1;
 
@@ -42,6 +43,7 @@ struct guai_YuanCHeng : eng::ComponentOf<guai_YuanCHeng> {
   float WDtime1 = 0.2f;
   MyData* md = nullptr;
   eng::Ref<eng::Entity> cccs;
+  bool flashLit = false;
   float 击退 = 1;
   float Distance = 5;
   eng::Ref<eng::Entity> butt;

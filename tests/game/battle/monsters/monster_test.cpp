@@ -106,6 +106,29 @@ TEST_F(MonsterTest, DamageNumberIsDamageTimes100To199) {
   EXPECT_NE(world.find("number(Clone)"), nullptr);
 }
 
+TEST_F(MonsterTest, AHitFlashesTheBodyForATenthOfASecondEachTime) {
+  auto& body = world.create("body", &mon->entity());
+  auto& sprite = body.add<eng::SpriteRenderer>();
+  sprite.material.setFloat("_int", 0);
+  mon->cccs = body;
+  auto flash = [&] { return sprite.material.getFloat("_int", -1); };
+  frames(1);
+  EXPECT_EQ(flash(), 0.0f);
+  for (int hit = 0; hit < 2; ++hit) {
+    SCOPED_TRACE(hit == 0 ? "first hit" : "second hit");
+    mon->life = 1000;
+    mon->WDtime1 = 1;
+    mon->onParticleCollision(*projectile);
+    EXPECT_EQ(flash(), 1.0f);
+    frames(3);  // 0.05 s
+    EXPECT_EQ(flash(), 1.0f);
+    frames(4);  // past 0.1 s
+    EXPECT_EQ(flash(), 0.0f);
+    frames(10);
+    EXPECT_EQ(flash(), 0.0f);
+  }
+}
+
 TEST_F(MonsterTest, AParticleWithoutSkillDamageStillPushesButDealsNothing) {
   md->cccc[game::MyData::击退].lv = 10;
   profile->击退 = 4;
