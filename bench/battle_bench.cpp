@@ -50,5 +50,12 @@ void BM_BattleFrameAllWeapons6(benchmark::State& state) { battleFrame(state, fal
 BENCHMARK(BM_BattleFrame)->Arg(150)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleFrameRendered)->Arg(150)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleFrameAllWeapons6)->Arg(50)->Arg(100)->Arg(150)->Arg(600)->Unit(benchmark::kMillisecond);
+// The same frame a fixed number of times: the run does not depend on the machine's speed, so instruction
+// counts (under callgrind) compare from one build to the next.
+BENCHMARK(BM_BattleFrameAllWeapons6)
+    ->Name("BM_BattleFrameAllWeapons6Fixed")
+    ->Arg(150)
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
