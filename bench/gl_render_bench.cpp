@@ -4,7 +4,8 @@
 // Without one (no DISPLAY, or only SDL's software renderer) every benchmark here is skipped with a message.
 // Arguments are the window's width and height: the game's own window (540 x 960) and a full 1080 x 1920
 // canvas. The label names the renderer SDL picked and the GL driver behind it; fps is frames a second, calls
-// the draw calls of the last frame and fill the pixels it shaded in windows' worth.
+// the draw calls of the last frame and fill the pixels it shaded in windows' worth (fill0 the same for the
+// frame it starts from, which is the same every run).
 // Time is wall time; CPU is the whole process's (Mesa's software GL rasterises on threads of its own), which
 // on a busy machine says more than the wall time does.
 // With HUOYAN_BENCH_PNG=DIR each battle benchmark also writes the frame it starts from to DIR (the same
@@ -93,6 +94,7 @@ struct GlBattle {
   std::unique_ptr<GlWindow> gl;
   std::vector<eng::Entity*> scratch;
   static constexpr int kMonsters = 150;
+  double startFill = 0;
 
   GlBattle(int width, int height) {
     w.log().setEcho(false);
@@ -108,13 +110,19 @@ struct GlBattle {
     test::allWeaponsAtSix(w);
     test::addMonsters(w, kMonsters);
     for (int i = 0; i < 60; ++i) simulate(true);
+    // The frame it starts from is the same every run: its fill is the figure to compare across changes.
+    w.service<eng::RenderService>().render(w);
+    {
+      int ow = 0, oh = 0;
+      SDL_GetRendererOutputSize(gl->backend->renderer(), &ow, &oh);
+      startFill = gl->backend->draw().filledThisFrame() / (double(ow) * oh);
+    }
     if (const char* dir = std::getenv("HUOYAN_BENCH_PNG")) {
-      w.service<eng::RenderService>().render(w);
       std::string path = std::string(dir) + "/gl-battle-" + std::to_string(width) + "x" + std::to_string(height) + ".png";
       std::string why;
       if (!gl->backend->savePng(path, &why)) std::fprintf(stderr, "%s: %s\n", path.c_str(), why.c_str());
-      gl->backend->present();
     }
+    gl->backend->present();
   }
   ~GlBattle() { w.service<eng::RenderService>().setBackend(nullptr); }
 
@@ -135,6 +143,7 @@ struct GlBattle {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(gl->backend->renderer(), &ow, &oh);
     state.counters["fill"] = d.filledThisFrame() / (double(ow) * oh);
+    state.counters["fill0"] = startFill;
     state.counters["monsters"] = double(w.findWithTag(game::names::kMonsterTag).size());
   }
 };

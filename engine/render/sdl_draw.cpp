@@ -232,9 +232,21 @@ void SdlDraw::copy(const DevicePicture& pic, const SDL_Rect* src, Vec2 center, V
     int tw = 0, th = 0;
     SDL_QueryTexture(p.tex, nullptr, nullptr, &tw, &th);
     if (!texels) onPage = SDL_Rect{0, 0, tw, th}, texels = &onPage;
-    filled_ += static_cast<double>(dst.w) * dst.h;
+    // Blended or added, a clear texel leaves the pixel as it was: only the part of the quad that shows the
+    // picture's visible texels is drawn (the same pixels, fewer shaded).
+    SDL_Rect keep = *texels;
+    bool trim = false;
+    const bool clearKeeps = blend == SDL_BLENDMODE_BLEND || blend == SDL_BLENDMODE_ADD;
+    if (p.visible.w >= 0 && clearKeeps && texels->w > 0 && texels->h > 0 && texels->x >= p.at.x && texels->y >= p.at.y && texels->x + texels->w <= p.at.x + p.at.w &&
+        texels->y + texels->h <= p.at.y + p.at.h) {
+      const SDL_Rect seen{p.at.x + p.visible.x, p.at.y + p.visible.y, p.visible.w, p.visible.h};
+      if (!SDL_IntersectRect(texels, &seen, &keep)) return;  // nothing of it shows
+      trim = !SDL_RectEquals(&keep, texels);
+    }
+    filled_ += static_cast<double>(dst.w) * dst.h * (static_cast<double>(keep.w) * keep.h) /
+               (static_cast<double>(texels->w) * texels->h);
     batch_->add(p.tex, SDL_FPoint{static_cast<float>(tw), static_cast<float>(th)}, *texels, dst, angle, flipH, flipV,
-                c, blend);
+                c, blend, trim ? &keep : nullptr);
     ++quads_;
     return;
   }

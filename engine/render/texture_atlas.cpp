@@ -70,7 +70,27 @@ DevicePicture TextureAtlas::place(const std::uint8_t* rgba, int w, int h, int pi
   }
   if (SDL_UpdateTexture(page->tex, &slot, scratch_.data(), bw * 4) != 0) return {};
   used_ += static_cast<std::size_t>(bw) * bh * 4;
-  return DevicePicture{page->tex, SDL_Rect{slot.x + 1, slot.y + 1, w, h}};
+  return DevicePicture{page->tex, SDL_Rect{slot.x + 1, slot.y + 1, w, h}, visibleRect(rgba, w, h, pitch)};
+}
+
+SDL_Rect visibleRect(const std::uint8_t* rgba, int w, int h, int pitch) {
+  int x0 = w, x1 = -1, y0 = h, y1 = -1;
+  for (int y = 0; y < h; ++y) {
+    const std::uint8_t* row = rgba + static_cast<std::size_t>(y) * pitch;
+    int first = -1, last = -1;
+    for (int x = 0; x < w; ++x)
+      if (row[x * 4 + 3] != 0) {
+        if (first < 0) first = x;
+        last = x;
+      }
+    if (first < 0) continue;
+    x0 = std::min(x0, first);
+    x1 = std::max(x1, last);
+    if (y0 == h) y0 = y;
+    y1 = y;
+  }
+  if (x1 < 0) return SDL_Rect{0, 0, 0, 0};
+  return SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
 }  // namespace eng

@@ -13,6 +13,9 @@ namespace eng {
 struct DevicePicture {
   SDL_Texture* tex = nullptr;
   SDL_Rect at{0, 0, 0, 0};
+  // Within the picture, the smallest rectangle holding every texel that is not clear (alpha above 0): empty
+  // (w 0) for a picture with nothing to show, w below 0 when not known (a whole texture).
+  SDL_Rect visible{0, 0, -1, -1};
 
   explicit operator bool() const { return tex != nullptr; }
   bool inAtlas() const { return at.w > 0; }
@@ -35,7 +38,7 @@ class TextureAtlas {
 
   // Copies w x h RGBA32 texels (rows `pitch` bytes apart) into a page, with a one-texel border that repeats
   // the picture's edge (so a sample that lands a hair outside reads the picture, not its neighbour). An
-  // empty picture when it does not fit a page or no page can be made.
+  // empty picture when it does not fit a page or no page can be made. The picture knows its visible part.
   DevicePicture place(const std::uint8_t* rgba, int w, int h, int pitch);
   // Forgets every picture; the pages stay, to be filled again.
   void clear();
@@ -60,5 +63,9 @@ class TextureAtlas {
   std::vector<std::uint8_t> scratch_;
   std::size_t used_ = 0;
 };
+
+// The smallest rectangle of a w x h RGBA32 picture (rows `pitch` bytes apart) that holds every texel whose
+// alpha is above 0; {0, 0, 0, 0} when there is none.
+SDL_Rect visibleRect(const std::uint8_t* rgba, int w, int h, int pitch);
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/render/quad_batch.h"
@@ -153,6 +154,173 @@ TEST(QuadBatch, DrawsWhatCopiesDrawOneCallPerRunOfTextureAndBlend) {
   EXPECT_EQ(differ, 0);
   SDL_DestroyTexture(a);
   SDL_DestroyTexture(b);
+}
+
+// A w x h picture clear but for the box, which holds texels that all differ; an empty box leaves it all clear.
+std::vector<std::uint32_t> pictureIn(int w, int h, SDL_Rect box) {
+  std::vector<std::uint32_t> px = picture(w, h, 5);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      SDL_Point at{x, y};
+      if (!SDL_PointInRect(&at, &box)) px[y * w + x] &= 0x00ffffffu;  // RGBA32: alpha is the last byte
+    }
+  return px;
+}
+
+TEST(TextureAtlas, APictureKnowsTheBoxOfItsVisibleTexels) {
+  Target t;
+  ASSERT_NE(t.renderer, nullptr) << SDL_GetError();
+  eng::TextureAtlas atlas(t.renderer, 128);
+  struct Case {
+    int w, h;
+    SDL_Rect box, visible;
+  };
+  const Case cases[] = {
+      {16, 16, {3, 5, 8, 9}, {3, 5, 8, 9}},     // a margin on every side
+      {16, 16, {0, 0, 16, 16}, {0, 0, 16, 16}}, // opaque to the edges
+      {9, 7, {8, 0, 1, 1}, {8, 0, 1, 1}},       // one texel in a corner
+      {12, 12, {0, 0, 0, 0}, {0, 0, 0, 0}},     // nothing to show
+  };
+  for (const Case& c : cases) {
+    auto px = pictureIn(c.w, c.h, c.box);
+    eng::DevicePicture pic = atlas.place(reinterpret_cast<const std::uint8_t*>(px.data()), c.w, c.h, c.w * 4);
+    ASSERT_TRUE(pic);
+    EXPECT_TRUE(SDL_RectEquals(&pic.visible, &c.visible))
+        << c.w << " x " << c.h << ": " << pic.visible.x << "," << pic.visible.y << " " << pic.visible.w << " x "
+        << pic.visible.h;
+  }
+  // A texel with a little alpha counts; colour without alpha does not.
+  std::vector<std::uint32_t> faint(4 * 4, 0x00ffffffu);
+  faint[2 * 4 + 1] = 0x01000000u;
+  const SDL_Rect one{1, 2, 1, 1};
+  eng::DevicePicture pic = atlas.place(reinterpret_cast<const std::uint8_t*>(faint.data()), 4, 4, 16);
+  EXPECT_TRUE(SDL_RectEquals(&pic.visible, &one));
+}
+
+TEST(QuadBatch, ATrimmedQuadDrawsTheSamePixelsAsTheWholeOne) {
+  Target whole, trimmed;
+  ASSERT_NE(whole.renderer, nullptr) << SDL_GetError();
+  const SDL_Rect box{3, 5, 8, 9};
+  auto px = pictureIn(16, 16, box);
+  auto texture = [&px](SDL_Renderer* r) {
+    SDL_Texture* tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 16, 16);
+    SDL_UpdateTexture(tex, nullptr, px.data(), 16 * 4);
+    return tex;
+  };
+  SDL_Texture* a = texture(whole.renderer);
+  SDL_Texture* b = texture(trimmed.renderer);
+  struct Quad {
+    SDL_Rect src;
+    SDL_FRect dst;
+    float angle;  // software geometry turns rectangles by another road: turns are in the next test
+    bool flipH, flipV;
+    SDL_BlendMode blend;
+  };
+  // Straight, stretched, mirrored each way and both, a part of the picture that cuts into the box, added as
+  // well as blended. Software geometry puts corners on whole pixels, so these quads keep theirs there (whole
+  // scales, even sizes) for the two to compare pixel for pixel.
+  const Quad quads[] = {
+      {{0, 0, 16, 16}, {2, 2, 16, 16}, 0, false, false, SDL_BLENDMODE_BLEND},
+      {{0, 0, 16, 16}, {24, 2, 32, 48}, 0, true, false, SDL_BLENDMODE_BLEND},
+      {{0, 0, 16, 16}, {70, 2, 32, 32}, 0, false, true, SDL_BLENDMODE_ADD},
+      {{0, 0, 16, 16}, {2, 60, 48, 32}, 0, true, true, SDL_BLENDMODE_ADD},
+      {{6, 2, 10, 10}, {60, 60, 30, 30}, 0, true, false, SDL_BLENDMODE_BLEND},
+      {{1, 8, 12, 8}, {2, 100, 24, 16}, 0, false, true, SDL_BLENDMODE_BLEND},
+  };
+  // Each alone, the same pixels. A part trimmed off centre (as a mirror taken the wrong way would) moves
+  // the picture by two texels, which the comparison sees.
+  eng::QuadBatch all(whole.renderer), part(trimmed.renderer);
+  const SDL_Color tint{230, 200, 255, 220};
+  auto drawn = [&](const Quad& q, const SDL_Rect& keep) {
+    for (Target* t : {&whole, &trimmed}) {
+      SDL_SetRenderDrawColor(t->renderer, 40, 90, 140, 255);
+      SDL_RenderClear(t->renderer);
+    }
+    all.add(a, SDL_FPoint{16, 16}, q.src, q.dst, q.angle, q.flipH, q.flipV, tint, q.blend);
+    part.add(b, SDL_FPoint{16, 16}, q.src, q.dst, q.angle, q.flipH, q.flipV, tint, q.blend, &keep);
+    all.flush();
+    part.flush();
+    int differ = 0, shown = 0;
+    for (int y = 0; y < 128; ++y)
+      for (int x = 0; x < 128; ++x) {
+        differ += whole.at(x, y) != trimmed.at(x, y);
+        shown += whole.at(x, y) != whole.at(127, 127);
+      }
+    return std::make_pair(differ, shown);
+  };
+  for (const Quad& q : quads) {
+    SDL_Rect keep;
+    ASSERT_TRUE(SDL_IntersectRect(&q.src, &box, &keep));
+    auto [differ, shown] = drawn(q, keep);
+    SDL_Rect off{keep.x + 2, keep.y, keep.w, keep.h};
+    int wrong = drawn(q, off).first;
+    EXPECT_GT(shown, keep.w * keep.h / 2) << "quad at " << q.dst.x << "," << q.dst.y;  // the picture did show
+    EXPECT_EQ(differ, 0) << "quad at " << q.dst.x << "," << q.dst.y;
+    EXPECT_GT(wrong, shown / 8) << "quad at " << q.dst.x << "," << q.dst.y;
+  }
+  SDL_DestroyTexture(a);
+  SDL_DestroyTexture(b);
+}
+
+// Any turn and mirror: every corner of the trimmed quad lies within the whole quad and carries the texel
+// coordinates the whole quad has at that point, so the GPU fetches the same texel for every pixel it covers.
+TEST(QuadBatch, ATrimmedQuadIsThePartOfTheWholeOneThatShowsTheKeptTexels) {
+  Target t;
+  ASSERT_NE(t.renderer, nullptr) << SDL_GetError();
+  SDL_Texture* tex = SDL_CreateTexture(t.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 64, 32);
+  const SDL_FPoint texSize{64, 32};
+  struct Case {
+    SDL_Rect src, keep;
+    SDL_FRect dst;
+    float angle;
+    bool flipH, flipV;
+  };
+  const Case cases[] = {
+      {{10, 4, 16, 16}, {13, 9, 8, 9}, {5.5f, 7.25f, 40, 24}, 0, false, false},
+      {{10, 4, 16, 16}, {13, 9, 8, 9}, {5.5f, 7.25f, 40, 24}, 90, true, false},
+      {{10, 4, 16, 16}, {10, 4, 3, 16}, {50, 60, 33, 17}, 30, false, true},
+      {{0, 0, 64, 32}, {40, 20, 24, 12}, {-3, 2, 64, 32}, 200, true, true},
+      {{20, 0, 12, 30}, {21, 1, 10, 2}, {80, 10, 12, 60}, -45, false, false},
+      {{20, 0, 12, 30}, {26, 29, 1, 1}, {80, 10, 12, 60}, 270, true, false},
+  };
+  for (const Case& c : cases) {
+    eng::QuadBatch whole(t.renderer), part(t.renderer);
+    whole.add(tex, texSize, c.src, c.dst, c.angle, c.flipH, c.flipV, SDL_Color{255, 255, 255, 255}, SDL_BLENDMODE_BLEND);
+    part.add(tex, texSize, c.src, c.dst, c.angle, c.flipH, c.flipV, SDL_Color{255, 255, 255, 255}, SDL_BLENDMODE_BLEND,
+             &c.keep);
+    const auto& w = whole.gathered();
+    const auto& p = part.gathered();
+    ASSERT_EQ(w.size(), 4u);
+    ASSERT_EQ(p.size(), 4u);
+    // The whole quad as p = w0 + a (w1 - w0) + b (w3 - w0), texels likewise.
+    const float ax = w[1].position.x - w[0].position.x, ay = w[1].position.y - w[0].position.y;
+    const float bx = w[3].position.x - w[0].position.x, by = w[3].position.y - w[0].position.y;
+    const float det = ax * by - ay * bx;
+    std::vector<std::pair<float, float>> uvs;
+    for (const SDL_Vertex& v : p) {
+      const float px = v.position.x - w[0].position.x, py = v.position.y - w[0].position.y;
+      const float a = (px * by - py * bx) / det, b = (ax * py - ay * px) / det;
+      EXPECT_GE(a, -1e-4f);
+      EXPECT_LE(a, 1 + 1e-4f);
+      EXPECT_GE(b, -1e-4f);
+      EXPECT_LE(b, 1 + 1e-4f);
+      const float u = w[0].tex_coord.x + a * (w[1].tex_coord.x - w[0].tex_coord.x) + b * (w[3].tex_coord.x - w[0].tex_coord.x);
+      const float tv = w[0].tex_coord.y + a * (w[1].tex_coord.y - w[0].tex_coord.y) + b * (w[3].tex_coord.y - w[0].tex_coord.y);
+      EXPECT_NEAR(v.tex_coord.x * texSize.x, u * texSize.x, 1e-3f) << "angle " << c.angle;
+      EXPECT_NEAR(v.tex_coord.y * texSize.y, tv * texSize.y, 1e-3f) << "angle " << c.angle;
+      uvs.emplace_back(v.tex_coord.x * texSize.x, v.tex_coord.y * texSize.y);
+    }
+    // And its corners are the kept rectangle's corners.
+    std::sort(uvs.begin(), uvs.end());
+    const float kx0 = static_cast<float>(c.keep.x), kx1 = static_cast<float>(c.keep.x + c.keep.w);
+    const float ky0 = static_cast<float>(c.keep.y), ky1 = static_cast<float>(c.keep.y + c.keep.h);
+    const std::pair<float, float> corners[] = {{kx0, ky0}, {kx0, ky1}, {kx1, ky0}, {kx1, ky1}};
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_NEAR(uvs[i].first, corners[i].first, 1e-3f);
+      EXPECT_NEAR(uvs[i].second, corners[i].second, 1e-3f);
+    }
+  }
+  SDL_DestroyTexture(tex);
 }
 
 }  // namespace
