@@ -84,12 +84,30 @@ StageLook lookOf(Ground g) {
 
 void buildArena(eng::World& w, const StageLook& look, const tuning::Arena& a) {
   auto& arena = w.create("arena");
-  // Unlit ground past the walls: the wide view shows a little beyond the side and bottom walls.
+  // Unlit ground past the walls: the wide view shows a little beyond the side and bottom walls. Four strips
+  // round the arena's floor rather than one piece beneath it, which the floor would cover (a whole screen of
+  // pixels drawn for nothing). Each strip's tiles start a whole number of tile pairs from the outer corner,
+  // as one piece's would (the margin and the arena are even in tiles, and every other column is mirrored),
+  // so the ground looks the same.
   auto& outside = arena.addChild("outside");
   const float m = tuning::camera.outsideMargin;
-  auto& o = sprite(w, outside, look.floor, layers::kFloor - 1, Vec2(2 * (a.halfWidth + m), 2 * (a.halfHeight + m)));
-  o.tile = Vec2(2.0f);
-  o.color = eng::Color{0.32f, 0.32f, 0.38f, 1};
+  const float ow = a.halfWidth + m;
+  struct Strip {
+    const char* name;
+    Vec3 at;
+    Vec2 size;
+  };
+  const Strip strips[] = {{"outside_bottom", Vec3(0, -a.halfHeight - m / 2, 0), Vec2(2 * ow, m)},
+                          {"outside_top", Vec3(0, a.halfHeight + m / 2, 0), Vec2(2 * ow, m)},
+                          {"outside_left", Vec3(-a.halfWidth - m / 2, 0, 0), Vec2(m, 2 * a.halfHeight)},
+                          {"outside_right", Vec3(a.halfWidth + m / 2, 0, 0), Vec2(m, 2 * a.halfHeight)}};
+  for (const Strip& st : strips) {
+    auto& e = outside.addChild(st.name);
+    e.transform().setLocalPosition(st.at);
+    auto& o = sprite(w, e, look.floor, layers::kFloor - 1, st.size);
+    o.tile = Vec2(2.0f);
+    o.color = eng::Color{0.32f, 0.32f, 0.38f, 1};
+  }
   auto& floor = arena.addChild("floor");
   auto& f = sprite(w, floor, look.floor, layers::kFloor, Vec2(2 * a.halfWidth, 2 * a.halfHeight));
   f.tile = Vec2(2.0f);
