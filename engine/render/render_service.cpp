@@ -37,18 +37,10 @@ void RenderService::removeOverlay(int token) {
 
 CanvasViewport RenderService::viewport() const { return backend_ ? backend_->viewport() : CanvasViewport{}; }
 
-Camera* RenderService::mainCamera() const {
-  Camera* best = nullptr;
-  world_.forEachActiveComponent([&best](Component& c) {
-    auto* cam = componentCast<Camera>(&c);
-    if (cam && (!best || cam->depth < best->depth)) best = cam;
-  });
-  return best;
-}
-
 void RenderService::render(World&) {
   if (!backend_) return;
-  // One walk over the scene finds both the camera and what it is to draw.
+  // One walk over the scene finds both the world camera (the active one of lowest depth; without one only
+  // the overlays draw, over black) and what it is to draw.
   Camera* camera = nullptr;
   queue_.clear();
   world_.forEachActiveComponent([this, &camera](Component& c) {

@@ -37,9 +37,6 @@ class RenderService final : public Service {
   // canvas itself (window units = canvas pixels, y flipped).
   CanvasViewport viewport() const;
 
-  // The camera that draws the world, or null (then only the overlays draw, over black).
-  Camera* mainCamera() const;
-
   // Full-screen effects cost a pass over every pixel; the lowest graphics quality turns them off.
   bool postEffects = true;
 
@@ -54,7 +51,7 @@ class RenderService final : public Service {
     int token;
     OverlayPass pass;
   };
-  void drawWorld(Camera& camera);
+  void drawWorld(Camera& camera);  // draws queue_, which render() has just filled
   void runEffects(Camera& camera);
 
   World& world_;
