@@ -5,13 +5,16 @@
 // Arguments are the window's width and height: the game's own window (540 x 960) and a full 1080 x 1920
 // canvas. The label names the renderer SDL picked and the GL driver behind it; fps is frames a second, calls
 // the draw calls of the last frame and fill the pixels it shaded in windows' worth (fill0 the same for the
-// frame it starts from, which is the same every run).
+// frame it starts from, which is the same every run); text is the lines of text made a frame (each a font
+// rendering) and recycled the text pages emptied for new lines over the run.
 // Time is wall time; CPU is the whole process's (Mesa's software GL rasterises on threads of its own), which
 // on a busy machine says more than the wall time does.
 // With HUOYAN_BENCH_PNG=DIR each battle benchmark also writes the frame it starts from to DIR (the same
 // frame every run), to compare pictures across changes to the renderer.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -95,6 +98,7 @@ struct GlBattle {
   std::vector<eng::Entity*> scratch;
   static constexpr int kMonsters = 150;
   double startFill = 0;
+  std::uint64_t linesAtStart = 0, recycledAtStart = 0;
 
   GlBattle(int width, int height) {
     w.log().setEcho(false);
@@ -123,6 +127,8 @@ struct GlBattle {
       if (!gl->backend->savePng(path, &why)) std::fprintf(stderr, "%s: %s\n", path.c_str(), why.c_str());
     }
     gl->backend->present();
+    linesAtStart = gl->backend->draw().text().linesMade();
+    recycledAtStart = gl->backend->draw().text().pagesRecycled();
   }
   ~GlBattle() { w.service<eng::RenderService>().setBackend(nullptr); }
 
@@ -144,6 +150,8 @@ struct GlBattle {
     SDL_GetRendererOutputSize(gl->backend->renderer(), &ow, &oh);
     state.counters["fill"] = d.filledThisFrame() / (double(ow) * oh);
     state.counters["fill0"] = startFill;
+    state.counters["text"] = double(d.text().linesMade() - linesAtStart) / double(std::max<std::int64_t>(state.iterations(), 1));
+    state.counters["recycled"] = double(d.text().pagesRecycled() - recycledAtStart);
     state.counters["monsters"] = double(w.findWithTag(game::names::kMonsterTag).size());
   }
 };

@@ -20,6 +20,8 @@ constexpr int kMissingSize = 64;
 constexpr std::size_t kMaxTurned = 6000;
 // Atlas pages of a hardware renderer: the art of a whole battle on a page or two.
 constexpr int kAtlasPage = 4096, kTurnedPage = 2048;
+// Text pages: lines come and go (damage numbers), so a few smaller pages, the oldest emptied when all are full.
+constexpr int kTextPage = 1024, kTextPages = 4;
 
 SDL_Color toSdl(Color c) {
   auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
@@ -37,6 +39,7 @@ SdlDraw::SdlDraw(SDL_Renderer* renderer, Log& log, bool software)
     atlas_ = std::make_unique<TextureAtlas>(renderer, kAtlasPage);
     turnedAtlas_ = std::make_unique<TextureAtlas>(renderer, kTurnedPage);
     batch_ = std::make_unique<QuadBatch>(renderer);
+    text_.useAtlas(kTextPage, kTextPages);
   }
   // A line's textures may still be in the batch, or among the queued straight copies, when they go.
   text_.keepSoftCopies(keepSoft_ ? &soft_ : nullptr, [this] { drawQueued(); });
@@ -292,6 +295,7 @@ void SdlDraw::flush() {
 
 void SdlDraw::beginFrame(const CanvasViewport& viewport, Color background) {
   drawQueued();
+  text_.beginFrame();  // nothing queued reads the text pages now
   viewport_ = viewport;
   quads_ = 0;
   directCalls_ = 0;
@@ -502,9 +506,9 @@ void SdlDraw::drawText(std::string_view utf8, const Mat4& model, const WorldText
 
 void SdlDraw::textLine(const SdlText::Line& l, Vec2 tl, Color color, Color rimColor, bool shadow, Color shadowColor,
                        float shadowPx) {
-  auto blit = [this](SDL_Texture* tex, Vec2 at, int w, int h, Color c) {
+  auto blit = [this](const DevicePicture& pic, Vec2 at, int w, int h, Color c) {
     Vec2 size(static_cast<float>(w), static_cast<float>(h));
-    copy(DevicePicture{tex}, nullptr, at + size * 0.5f, size, 0.0f, false, false, toSdl(c), SDL_BLENDMODE_BLEND);
+    copy(pic, nullptr, at + size * 0.5f, size, 0.0f, false, false, toSdl(c), SDL_BLENDMODE_BLEND);
   };
   int rimW = l.w + 2 * l.rimPx, rimH = l.h + 2 * l.rimPx;
   Vec2 rimAt = tl - Vec2(static_cast<float>(l.rimPx));

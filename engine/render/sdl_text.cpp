@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 
 #include "engine/core/log.h"
@@ -59,11 +60,101 @@ TTF_Font* SdlText::open(int points) {
 }
 
 SdlText::~SdlText() {
-  for (auto& [k, c] : lines_) {
-    destroy(c.line.fill);
-    if (c.line.rim) destroy(c.line.rim);
-  }
+  for (auto it = lines_.begin(); it != lines_.end(); it = lines_.begin()) drop(it);
+  ring_.clear();
   for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+}
+
+void SdlText::useAtlas(int pageSize, int pages) {
+  pageSize_ = pageSize;
+  ring_.clear();
+  ring_.resize(static_cast<std::size_t>(std::max(pages, 1)));
+  ringAt_ = 0;
+}
+
+void SdlText::stage(Cached& c, const std::vector<std::uint8_t>& fill, const std::vector<std::uint8_t>& rim, int rimW,
+                    int rimH) {
+  // One picture on the page for both: the rim above, a clear row, the fill below, so a line is one slot and
+  // its two copies share a page (and a draw call).
+  const int w = c.line.w, h = c.line.h;
+  if (fill.size() != static_cast<std::size_t>(w) * h * 4) return;
+  const bool hasRim = c.line.rim && rim.size() == static_cast<std::size_t>(rimW) * rimH * 4;
+  if (c.line.rim && !hasRim) return;  // the rim's texels could not be read: the line keeps its textures
+  const int sw = std::max(w, hasRim ? rimW : 0), sh = hasRim ? rimH + 1 + h : h;
+  if (sw + 2 > pageSize_ || sh + 2 > pageSize_) return;  // larger than a page: textures of its own
+  c.staged.assign(static_cast<std::size_t>(sw) * sh * 4, 0);
+  auto put = [&](const std::vector<std::uint8_t>& src, int pw, int ph, int y0) {
+    for (int y = 0; y < ph; ++y)
+      std::memcpy(c.staged.data() + (static_cast<std::size_t>(y0 + y) * sw) * 4, src.data() + static_cast<std::size_t>(y) * pw * 4,
+                  static_cast<std::size_t>(pw) * 4);
+  };
+  if (hasRim) put(rim, rimW, rimH, 0);
+  put(fill, w, h, hasRim ? rimH + 1 : 0);
+  c.stagedW = sw, c.stagedH = sh;
+  waiting_.push_back(&c);
+}
+
+bool SdlText::moveToAtlas(Cached& c) {
+  DevicePicture slot;
+  for (std::size_t tries = 0; tries <= ring_.size() && !slot; ++tries) {
+    auto& page = ring_[static_cast<std::size_t>(ringAt_)];
+    if (!page) page = std::make_unique<TextureAtlas>(renderer_, pageSize_, 1);
+    slot = page->place(c.staged.data(), c.stagedW, c.stagedH, c.stagedW * 4);
+    if (slot) break;
+    // Full: on to the next page, emptied first of the lines it holds (made again when next drawn).
+    ringAt_ = (ringAt_ + 1) % static_cast<int>(ring_.size());
+    if (auto& next = ring_[static_cast<std::size_t>(ringAt_)]) {
+      for (auto it = lines_.begin(); it != lines_.end();)
+        if (it->second.page == ringAt_) it = lines_.erase(it);  // only the page held its texels
+        else ++it;
+      next->clear();
+      ++recycled_;
+    }
+  }
+  if (!slot) return false;
+  const SDL_Rect at = slot.at;
+  const auto* bytes = c.staged.data();
+  const int sw = c.stagedW;
+  auto part = [&](int y0, int w, int h) {
+    const std::uint8_t* first = bytes + static_cast<std::size_t>(y0) * sw * 4;
+    return DevicePicture{slot.tex, SDL_Rect{at.x, at.y + y0, w, h}, visibleRect(first, w, h, sw * 4)};
+  };
+  int fillY = 0;
+  if (c.line.rim) {
+    int rw = 0, rh = 0;
+    SDL_QueryTexture(c.line.rim.tex, nullptr, nullptr, &rw, &rh);
+    destroy(c.line.rim.tex);
+    c.line.rim = part(0, rw, rh);
+    fillY = rh + 1;
+  }
+  destroy(c.line.fill.tex);
+  c.line.fill = part(fillY, c.line.w, c.line.h);
+  c.page = ringAt_;
+  c.staged = {};
+  return true;
+}
+
+void SdlText::beginFrame() {
+  if (waiting_.empty()) return;
+  std::vector<Cached*> waiting;
+  waiting.swap(waiting_);
+  // Pages emptied on the way drop only lines already on a page, never one still waiting here.
+  for (Cached* c : waiting)
+    if (!moveToAtlas(*c)) c->staged = {};  // keeps its own textures
+}
+
+std::size_t SdlText::drop(Lines::iterator it) {
+  std::size_t freed = 0;
+  Cached& c = it->second;
+  if (!c.staged.empty()) std::erase(waiting_, &c);
+  for (DevicePicture* p : {&c.line.fill, &c.line.rim})
+    if (*p && !p->inAtlas()) {
+      int w = 0, h = 0;
+      if (SDL_QueryTexture(p->tex, nullptr, nullptr, &w, &h) == 0) freed += static_cast<std::size_t>(w) * h * 4;
+      destroy(p->tex);
+    }
+  lines_.erase(it);
+  return freed;
 }
 
 TTF_Font* SdlText::font(int px, int rim) {
@@ -87,7 +178,7 @@ void SdlText::destroy(SDL_Texture* tex) {
   SDL_DestroyTexture(tex);
 }
 
-SDL_Texture* SdlText::render(TTF_Font* f, std::string_view utf8, int* w, int* h) {
+SDL_Texture* SdlText::render(TTF_Font* f, std::string_view utf8, int* w, int* h, std::vector<std::uint8_t>* rgba) {
   scratch_.assign(utf8);
   SDL_Color white{255, 255, 255, 255};
   SDL_Surface* s = TTF_RenderUTF8_Blended(f, scratch_.c_str(), white);
@@ -95,11 +186,20 @@ SDL_Texture* SdlText::render(TTF_Font* f, std::string_view utf8, int* w, int* h)
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
   *w = s->w;
   *h = s->h;
-  if (t && soft_)
+  if (t && (soft_ || rgba))
     if (SDL_Surface* bytes = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0)) {
-      Uint32 format = 0;
-      SDL_QueryTexture(t, &format, nullptr, nullptr, nullptr);
-      (*soft_)[t] = softImageOf(static_cast<const std::uint8_t*>(bytes->pixels), bytes->w, bytes->h, bytes->pitch, format);
+      const auto* px = static_cast<const std::uint8_t*>(bytes->pixels);
+      if (soft_) {
+        Uint32 format = 0;
+        SDL_QueryTexture(t, &format, nullptr, nullptr, nullptr);
+        (*soft_)[t] = softImageOf(px, bytes->w, bytes->h, bytes->pitch, format);
+      }
+      if (rgba) {
+        rgba->resize(static_cast<std::size_t>(bytes->w) * bytes->h * 4);
+        for (int y = 0; y < bytes->h; ++y)
+          std::memcpy(rgba->data() + static_cast<std::size_t>(y) * bytes->w * 4, px + static_cast<std::size_t>(y) * bytes->pitch,
+                      static_cast<std::size_t>(bytes->w) * 4);
+      }
       SDL_FreeSurface(bytes);
     }
   SDL_FreeSurface(s);
@@ -118,17 +218,19 @@ const SdlText::Line* SdlText::line(std::string_view utf8, int px, int rimPx) {
   }
   TTF_Font* f = font(px, 0);
   if (!f) return nullptr;
+  const bool atlas = !ring_.empty();
   Cached c;
   c.lastUsed = frame_;
-  c.line.fill = render(f, utf8, &c.line.w, &c.line.h);
+  std::vector<std::uint8_t> fillBytes, rimBytes;
+  c.line.fill = DevicePicture{render(f, utf8, &c.line.w, &c.line.h, atlas ? &fillBytes : nullptr)};
   if (!c.line.fill) return nullptr;
+  ++made_;
   c.line.rimPx = rimPx;
+  int rw = 0, rh = 0;
   if (rimPx > 0)
-    if (TTF_Font* rf = font(px, rimPx)) {
-      int rw = 0, rh = 0;
-      c.line.rim = render(rf, utf8, &rw, &rh);
-    }
-  auto [it, ok] = lines_.emplace(std::move(key), c);
+    if (TTF_Font* rf = font(px, rimPx)) c.line.rim = DevicePicture{render(rf, utf8, &rw, &rh, atlas ? &rimBytes : nullptr)};
+  auto [it, ok] = lines_.emplace(std::move(key), std::move(c));
+  if (atlas) stage(it->second, fillBytes, rimBytes, rw, rh);
   return &it->second.line;
 }
 
@@ -153,38 +255,28 @@ void SdlText::endFrame() {
   if (frame_ % 30 == 0 || lines_.size() > kSoftLimit) evict();
 }
 
-namespace {
-std::size_t textureBytes(SDL_Texture* t) {
-  int w = 0, h = 0;
-  if (!t || SDL_QueryTexture(t, nullptr, nullptr, &w, &h) != 0) return 0;
-  return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-}
-}  // namespace
-
 std::size_t SdlText::releaseUnused() {
   std::size_t freed = 0;
   for (auto it = lines_.begin(); it != lines_.end();) {
-    if (it->second.lastUsed + 1 < frame_) {
-      freed += textureBytes(it->second.line.fill) + textureBytes(it->second.line.rim);
-      destroy(it->second.line.fill);
-      if (it->second.line.rim) destroy(it->second.line.rim);
-      it = lines_.erase(it);
-    } else {
-      ++it;
-    }
+    auto next = std::next(it);
+    if (it->second.lastUsed + 1 < frame_) freed += drop(it);
+    it = next;
+  }
+  // Pages no line is on any more go too.
+  for (int i = 0; i < static_cast<int>(ring_.size()); ++i) {
+    auto& page = ring_[static_cast<std::size_t>(i)];
+    if (!page || std::any_of(lines_.begin(), lines_.end(), [i](const auto& kv) { return kv.second.page == i; })) continue;
+    freed += page->pages() * static_cast<std::size_t>(page->pageSize()) * page->pageSize() * 4;
+    page.reset();
   }
   return freed;
 }
 
 void SdlText::evict() {
   for (auto it = lines_.begin(); it != lines_.end();) {
-    if (frame_ - it->second.lastUsed > kUnusedFrames || (lines_.size() > kSoftLimit && it->second.lastUsed + 1 < frame_)) {
-      destroy(it->second.line.fill);
-      if (it->second.line.rim) destroy(it->second.line.rim);
-      it = lines_.erase(it);
-    } else {
-      ++it;
-    }
+    auto next = std::next(it);
+    if (frame_ - it->second.lastUsed > kUnusedFrames || (lines_.size() > kSoftLimit && it->second.lastUsed + 1 < frame_)) drop(it);
+    it = next;
   }
 }
 

@@ -5,7 +5,8 @@
 
 namespace eng {
 
-TextureAtlas::TextureAtlas(SDL_Renderer* renderer, int pageSize) : renderer_(renderer), size_(pageSize) {
+TextureAtlas::TextureAtlas(SDL_Renderer* renderer, int pageSize, int maxPages)
+    : renderer_(renderer), size_(pageSize), maxPages_(maxPages) {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer_, &info) == 0) {
     if (info.max_texture_width > 0) size_ = std::min(size_, info.max_texture_width);
@@ -51,6 +52,7 @@ DevicePicture TextureAtlas::place(const std::uint8_t* rgba, int w, int h, int pi
       break;
     }
   if (!page) {
+    if (maxPages_ > 0 && static_cast<int>(pages_.size()) >= maxPages_) return {};
     SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size_, size_);
     if (!tex) return {};
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);

@@ -30,19 +30,21 @@ struct DevicePicture {
 
 class TextureAtlas {
  public:
-  // Pages of side `pageSize` (smaller when the renderer cannot make textures that large).
-  TextureAtlas(SDL_Renderer* renderer, int pageSize);
+  // Pages of side `pageSize` (smaller when the renderer cannot make textures that large), at most `maxPages`
+  // of them (0: as many as needed).
+  TextureAtlas(SDL_Renderer* renderer, int pageSize, int maxPages = 0);
   ~TextureAtlas();
   TextureAtlas(const TextureAtlas&) = delete;
   TextureAtlas& operator=(const TextureAtlas&) = delete;
 
   // Copies w x h RGBA32 texels (rows `pitch` bytes apart) into a page, with a one-texel border that repeats
   // the picture's edge (so a sample that lands a hair outside reads the picture, not its neighbour). An
-  // empty picture when it does not fit a page or no page can be made. The picture knows its visible part.
+  // empty picture when it does not fit a page, the pages are full, or no page can be made. The picture knows its visible part.
   DevicePicture place(const std::uint8_t* rgba, int w, int h, int pitch);
   // Forgets every picture; the pages stay, to be filled again.
   void clear();
   std::size_t pages() const { return pages_.size(); }
+  int pageSize() const { return size_; }
   // Texels in use (borders included), counted at 4 bytes each.
   std::size_t bytesUsed() const { return used_; }
 
@@ -58,7 +60,7 @@ class TextureAtlas {
   bool fit(Page& page, int w, int h, SDL_Rect& out);
 
   SDL_Renderer* renderer_;
-  int size_;
+  int size_, maxPages_;
   std::vector<Page> pages_;
   std::vector<std::uint8_t> scratch_;
   std::size_t used_ = 0;

@@ -1,6 +1,9 @@
 // Canvas drawing through the software renderer: text glyphs, alignment, outline, wrapping, image fills,
 // nine-slice, panels, clipping, and the canvas's place in a letterboxed window.
 #include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/render/sdl_text.h"
 #include "support/render_fixture.h"
@@ -322,7 +325,7 @@ TEST(SdlTextCache, ReusesStringsAndDropsUnusedOnes) {
     ASSERT_TRUE(text.available());
     const auto* a = text.line("伤害 128", 40, 2);
     ASSERT_NE(a, nullptr);
-    EXPECT_NE(a->rim, nullptr);
+    EXPECT_TRUE(a->rim);
     EXPECT_EQ(text.line("伤害 128", 40, 2), a);
     EXPECT_EQ(text.cachedLines(), 1u);
     text.line("伤害 128", 41, 2);
@@ -335,6 +338,83 @@ TEST(SdlTextCache, ReusesStringsAndDropsUnusedOnes) {
     EXPECT_EQ(text.cachedLines(), 1u);
     // Broken UTF-8 is drawn as far as it goes instead of failing the frame.
     EXPECT_NO_FATAL_FAILURE(text.line(std::string("ab\xff\xfe" "c"), 30, 0));
+  }
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(s);
+}
+
+// The texels of one of a line's pictures, whole texture or atlas slot, copied out unblended (ARGB).
+std::vector<std::uint32_t> texelsOf(SDL_Renderer* r, SDL_Surface* target, const eng::DevicePicture& pic, int w, int h) {
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+  SDL_RenderClear(r);
+  SDL_SetTextureBlendMode(pic.tex, SDL_BLENDMODE_NONE);
+  SDL_Rect dst{0, 0, w, h};
+  SDL_RenderCopy(r, pic.tex, pic.inAtlas() ? &pic.at : nullptr, &dst);
+  SDL_SetTextureBlendMode(pic.tex, SDL_BLENDMODE_BLEND);
+  SDL_RenderFlush(r);
+  std::vector<std::uint32_t> px;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) px.push_back(static_cast<const std::uint32_t*>(target->pixels)[y * target->pitch / 4 + x]);
+  return px;
+}
+
+TEST(SdlTextCache, LinesMoveOntoTextPagesAndKeepTheirTexelsWhilePagesAreReused) {
+  eng::Log log;
+  log.setEcho(false);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+  {
+    eng::SdlText plain(r, log), paged(r, log);
+    ASSERT_TRUE(paged.available());
+    paged.useAtlas(128, 2);  // small pages, so a few frames of new lines fill both
+    auto same = [&](const std::string& text, int px, int rim) {
+      const eng::SdlText::Line* want = plain.line(text, px, rim);
+      const eng::SdlText::Line* got = paged.line(text, px, rim);
+      ASSERT_TRUE(want && got) << text;
+      ASSERT_EQ(got->w, want->w);
+      ASSERT_EQ(got->h, want->h);
+      EXPECT_EQ(texelsOf(r, s, got->fill, got->w, got->h), texelsOf(r, s, want->fill, want->w, want->h)) << text;
+      ASSERT_EQ(bool(got->rim), bool(want->rim)) << text;
+      if (want->rim) {
+        const int rw = want->w + 2 * want->rimPx, rh = want->h + 2 * want->rimPx;
+        EXPECT_EQ(texelsOf(r, s, got->rim, rw, rh), texelsOf(r, s, want->rim, rw, rh)) << text;
+      }
+    };
+    // Made as textures of their own; on a page from the next frame, the rim and the fill on one page.
+    const eng::SdlText::Line* a = paged.line("伤害 128", 24, 2);
+    ASSERT_NE(a, nullptr);
+    EXPECT_FALSE(a->fill.inAtlas());
+    same("伤害 128", 24, 2);
+    paged.beginFrame();
+    a = paged.line("伤害 128", 24, 2);
+    EXPECT_TRUE(a->fill.inAtlas());
+    EXPECT_TRUE(a->rim.inAtlas());
+    EXPECT_EQ(a->fill.tex, a->rim.tex);
+    same("伤害 128", 24, 2);
+    same("无边", 20, 0);  // no rim
+    // Frames of new numbers, with one label drawn every frame: once both pages are full the older is
+    // emptied, its lines made again when next drawn, and every line drawn reads as its own texture would.
+    std::uint64_t madeBefore = paged.linesMade();
+    for (int frame = 0; frame < 40; ++frame) {
+      paged.beginFrame();
+      for (int i = 0; i < 6; ++i) same(std::to_string(frame * 37 + i * 1000 + 7), 18 + i, i % 2);
+      same("常驻", 30, 2);
+      paged.endFrame();
+      plain.endFrame();
+    }
+    EXPECT_GE(paged.pagesRecycled(), 2u);
+    EXPECT_GT(paged.linesMade(), madeBefore + 240);  // the label was made again after its page was emptied
+    // A line wider than a page keeps textures of its own.
+    paged.beginFrame();
+    same("一行比整页还宽的很长很长的文字", 30, 0);
+    paged.beginFrame();
+    EXPECT_FALSE(paged.line("一行比整页还宽的很长很长的文字", 30, 0)->fill.inAtlas());
+    same("一行比整页还宽的很长很长的文字", 30, 0);
+    // Nothing drawn for two frames: every line and then every page goes.
+    paged.endFrame();
+    paged.endFrame();
+    EXPECT_GE(paged.releaseUnused(), std::size_t{128 * 128 * 4});
+    EXPECT_EQ(paged.cachedLines(), 0u);
   }
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(s);

@@ -59,7 +59,7 @@ TEST_F(WindowPicture, WindowFallbackMatchesOffscreen) {
   auto windowed = eng::SdlBackend::forWindow(window, world.log(), false, &why);
   ASSERT_TRUE(windowed) << why;
   world.service<eng::RenderService>().setBackend(windowed.get());
-  frames(1);
+  frames(2);  // the second frame draws its text from the text pages, where lines move after their first
   // The GUI pass reaches the window and renderer through the bridge.
   EXPECT_EQ(eng::sdlWindow(world), window);
   EXPECT_EQ(eng::sdlRenderer(world), windowed->renderer());
