@@ -246,6 +246,9 @@ void SdlDraw::copy(const DevicePicture& pic, const SDL_Rect* src, Vec2 center, V
       if (!SDL_IntersectRect(texels, &seen, &keep)) return;  // nothing of it shows
       trim = !SDL_RectEquals(&keep, texels);
     }
+    // An opaque picture blended at full alpha replaces the pixels under it: drawn without blending, the
+    // same pixels come out without reading the old ones.
+    if (blend == SDL_BLENDMODE_BLEND && c.a == 255 && p.opaque) blend = SDL_BLENDMODE_NONE;
     filled_ += static_cast<double>(dst.w) * dst.h * (static_cast<double>(keep.w) * keep.h) /
                (static_cast<double>(texels->w) * texels->h);
     batch_->add(p.tex, SDL_FPoint{static_cast<float>(tw), static_cast<float>(th)}, *texels, dst, angle, flipH, flipV,

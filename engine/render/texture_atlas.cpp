@@ -72,7 +72,17 @@ DevicePicture TextureAtlas::place(const std::uint8_t* rgba, int w, int h, int pi
   }
   if (SDL_UpdateTexture(page->tex, &slot, scratch_.data(), bw * 4) != 0) return {};
   used_ += static_cast<std::size_t>(bw) * bh * 4;
-  return DevicePicture{page->tex, SDL_Rect{slot.x + 1, slot.y + 1, w, h}, visibleRect(rgba, w, h, pitch)};
+  return DevicePicture{page->tex, SDL_Rect{slot.x + 1, slot.y + 1, w, h}, visibleRect(rgba, w, h, pitch),
+                       allOpaque(rgba, w, h, pitch)};
+}
+
+bool allOpaque(const std::uint8_t* rgba, int w, int h, int pitch) {
+  for (int y = 0; y < h; ++y) {
+    const std::uint8_t* row = rgba + static_cast<std::size_t>(y) * pitch;
+    for (int x = 0; x < w; ++x)
+      if (row[x * 4 + 3] != 255) return false;
+  }
+  return w > 0 && h > 0;
 }
 
 SDL_Rect visibleRect(const std::uint8_t* rgba, int w, int h, int pitch) {

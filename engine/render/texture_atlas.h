@@ -16,6 +16,8 @@ struct DevicePicture {
   // Within the picture, the smallest rectangle holding every texel that is not clear (alpha above 0): empty
   // (w 0) for a picture with nothing to show, w below 0 when not known (a whole texture).
   SDL_Rect visible{0, 0, -1, -1};
+  // Every texel wholly opaque (alpha 255): blended at full alpha it covers what lies under it exactly.
+  bool opaque = false;
 
   explicit operator bool() const { return tex != nullptr; }
   bool inAtlas() const { return at.w > 0; }
@@ -69,5 +71,7 @@ class TextureAtlas {
 // The smallest rectangle of a w x h RGBA32 picture (rows `pitch` bytes apart) that holds every texel whose
 // alpha is above 0; {0, 0, 0, 0} when there is none.
 SDL_Rect visibleRect(const std::uint8_t* rgba, int w, int h, int pitch);
+// Whether every texel of the picture has alpha 255.
+bool allOpaque(const std::uint8_t* rgba, int w, int h, int pitch);
 
 }  // namespace eng

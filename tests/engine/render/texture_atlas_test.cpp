@@ -174,12 +174,13 @@ TEST(TextureAtlas, APictureKnowsTheBoxOfItsVisibleTexels) {
   struct Case {
     int w, h;
     SDL_Rect box, visible;
+    bool opaque;  // every texel (drawn without blending where the tint is opaque too)
   };
   const Case cases[] = {
-      {16, 16, {3, 5, 8, 9}, {3, 5, 8, 9}},     // a margin on every side
-      {16, 16, {0, 0, 16, 16}, {0, 0, 16, 16}}, // opaque to the edges
-      {9, 7, {8, 0, 1, 1}, {8, 0, 1, 1}},       // one texel in a corner
-      {12, 12, {0, 0, 0, 0}, {0, 0, 0, 0}},     // nothing to show
+      {16, 16, {3, 5, 8, 9}, {3, 5, 8, 9}, false},     // a margin on every side
+      {16, 16, {0, 0, 16, 16}, {0, 0, 16, 16}, true},  // opaque to the edges
+      {9, 7, {8, 0, 1, 1}, {8, 0, 1, 1}, false},       // one texel in a corner
+      {12, 12, {0, 0, 0, 0}, {0, 0, 0, 0}, false},     // nothing to show
   };
   for (const Case& c : cases) {
     auto px = pictureIn(c.w, c.h, c.box);
@@ -188,7 +189,12 @@ TEST(TextureAtlas, APictureKnowsTheBoxOfItsVisibleTexels) {
     EXPECT_TRUE(SDL_RectEquals(&pic.visible, &c.visible))
         << c.w << " x " << c.h << ": " << pic.visible.x << "," << pic.visible.y << " " << pic.visible.w << " x "
         << pic.visible.h;
+    EXPECT_EQ(pic.opaque, c.opaque) << c.w << " x " << c.h;
   }
+  // One texel short of full alpha is not opaque.
+  auto almost = pictureIn(8, 8, SDL_Rect{0, 0, 8, 8});
+  almost[5 * 8 + 6] = (almost[5 * 8 + 6] & 0x00ffffffu) | 0xfe000000u;
+  EXPECT_FALSE(atlas.place(reinterpret_cast<const std::uint8_t*>(almost.data()), 8, 8, 32).opaque);
   // A texel with a little alpha counts; colour without alpha does not.
   std::vector<std::uint32_t> faint(4 * 4, 0x00ffffffu);
   faint[2 * 4 + 1] = 0x01000000u;
