@@ -38,6 +38,8 @@ bool Animator::prepare() const {
   r.checkFrom = 0.0;
   r.blending = false;
   r.pendingPlay = -1;
+  r.quiet = !mayCallOut(*controller);
+  r.inOrder = -1;
   for (const std::string& e : controller->errors()) warnOnce("controller: " + e);
   return true;
 }
@@ -250,7 +252,7 @@ void Animator::advance(float dt) {
   // An event handler (or a component the active flag wakes) may swap the controller; the one being played
   // must outlive this frame's pass. A controller that runs no other code is held without a copy.
   ControllerPtr keep;
-  if (mayCallOut(*rt_.controller)) keep = rt_.controller;
+  if (!rt_.quiet) keep = rt_.controller;
   rt_.advancing = rt_.controller.get();
   bindPose();
   if (rt_.pendingPlay >= 0) {
@@ -334,8 +336,19 @@ void Animator::writePose() {
   bool defaults = rt_.controller->writeDefaults;
   const AnimatorState& a = *stateAt(rt_.state);
   const AnimationClip* clip = a.clip.get();
-  if (clip && !rt_.blending && pose.sampleAndApply(*clip, a.channels, sampleTime(rt_.head, clip, clip->loop())))
-    return;
+  if (clip && !rt_.blending) {
+    // Whether the clip drives the channels in order is found once per state; the pose stays bound to the
+    // controller's channel table while the controller plays.
+    float at = sampleTime(rt_.head, clip, clip->loop());
+    if (rt_.inOrder == rt_.state) {
+      pose.applyInOrder(*clip, at);
+      return;
+    }
+    if (pose.sampleAndApply(*clip, a.channels, at)) {
+      rt_.inOrder = rt_.state;
+      return;
+    }
+  }
   // A clip that animates every channel (each at most once) overwrites the whole pose: there is nothing to
   // start it from.
   if (!clip || a.channels.size() != pose.size()) pose.begin(defaults);

@@ -79,6 +79,8 @@ class Animator final : public AnimatedComponent {
       pendingPlay = -1;
       pendingTime = 0.0f;
       stopEvents = false;
+      quiet = false;
+      inOrder = -1;
       return *this;
     }
 
@@ -95,6 +97,11 @@ class Animator final : public AnimatedComponent {
     int pendingPlay = -1;
     float pendingTime = 0.0f;
     bool stopEvents = false;
+    // Set once per controller: playing it runs no other code (no clip has events, nothing animates an
+    // active flag), so nothing can swap the controller or stop the playhead while it plays.
+    bool quiet = false;
+    // The state whose clip was found to drive the pose's channels in order (see sampleAndApply); -1 none.
+    int inOrder = -1;
   };
 
   bool prepare() const;  // values made for the current controller

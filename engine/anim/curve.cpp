@@ -23,9 +23,8 @@ float positiveFmod(float x, float period) {
   return r < 0.0f ? r + period : r;
 }
 
-}  // namespace
-
-float hermite(const Keyframe& a, const Keyframe& b, float t) {
+// Inlined into evaluate, which runs for every animated channel every frame.
+inline float hermiteAt(const Keyframe& a, const Keyframe& b, float t) {
   float span = b.time - a.time;
   if (!(span > 0.0f)) return b.value;
   if (std::isinf(a.outTangent) || std::isinf(b.inTangent)) return t < b.time ? a.value : b.value;
@@ -34,6 +33,9 @@ float hermite(const Keyframe& a, const Keyframe& b, float t) {
   float h00 = 2 * s3 - 3 * s2 + 1, h10 = s3 - 2 * s2 + s, h01 = -2 * s3 + 3 * s2, h11 = s3 - s2;
   return h00 * a.value + h10 * span * a.outTangent + h01 * b.value + h11 * span * b.inTangent;
 }
+}  // namespace
+
+float hermite(const Keyframe& a, const Keyframe& b, float t) { return hermiteAt(a, b, t); }
 
 AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys) {
   for (const Keyframe& k : keys) addKey(k);
@@ -143,7 +145,7 @@ float AnimationCurve::evaluate(float time) const {
   } else {
     next = std::upper_bound(next, keys_.end(), t, [](float v, const Keyframe& k) { return v < k.time; });
   }
-  return hermite(*(next - 1), *next, t);
+  return hermiteAt(*(next - 1), *next, t);
 }
 
 }  // namespace eng

@@ -184,6 +184,12 @@ bool PoseTargets::sampleAndApply(const AnimationClip& clip, const std::vector<in
   if (curves.size() != n || channels.size() != n) return false;
   for (std::size_t i = 0; i < n; ++i)
     if (channels[i] != static_cast<int>(i)) return false;
+  applyInOrder(clip, time);
+  return true;
+}
+
+void PoseTargets::applyInOrder(const AnimationClip& clip, float time) {
+  const auto& curves = clip.curves();
   // The size is read again each time: a write that turns an entity off may run code that unbinds this pose.
   for (std::size_t c = 0; c < targets_.size(); ++c) {
     float v = curves[c].curve.evaluate(time);
@@ -191,7 +197,6 @@ bool PoseTargets::sampleAndApply(const AnimationClip& clip, const std::vector<in
     set_[c] = 1;
     write(targets_[c], v);
   }
-  return true;
 }
 
 void PoseTargets::mix(float weight) {

@@ -52,6 +52,8 @@ class PoseTargets {
   // sample() then apply() in one pass, for a clip whose curves are the channels in order (curve i drives
   // channel i, every channel once): the same writes in the same order. False, with nothing done, otherwise.
   bool sampleAndApply(const AnimationClip& clip, const std::vector<int>& channels, float time);
+  // The same for a clip sampleAndApply has accepted for this binding, without checking again.
+  void applyInOrder(const AnimationClip& clip, float time);
   // Writes every set channel to its target; a value equal to the current one is not written again, so an
   // unchanged pose does not bump transform versions.
   void apply();

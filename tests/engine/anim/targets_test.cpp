@@ -210,6 +210,20 @@ TEST_F(TargetTest, ClipsListingTheirChannelsInAnyOrderWriteEachToItsOwnProperty)
   EXPECT_EQ(a.currentStateName(), "y");
   EXPECT_FLOAT_EQ(t.localScale().y, 7.0f);
   EXPECT_FLOAT_EQ(t.localPosition().x, 0.0f) << "the rest value of what \"y\" does not animate";
+  // Back and forth between a clip in channel order and one that is not: each still writes its own.
+  a.setInteger("pick", 0);
+  a.play("xy", 0.5f);
+  step();
+  EXPECT_FLOAT_EQ(t.localPosition().x, 8 * (0.5f + kDt));
+  EXPECT_FLOAT_EQ(t.localScale().y, 1 + 2 * (0.5f + kDt));
+  a.play("yx");
+  step();
+  EXPECT_FLOAT_EQ(t.localPosition().x, -4.0f);
+  EXPECT_FLOAT_EQ(t.localScale().y, 5.0f);
+  a.play("xy");
+  step();
+  EXPECT_FLOAT_EQ(t.localPosition().x, 8 * kDt);
+  EXPECT_FLOAT_EQ(t.localScale().y, 1 + 2 * kDt);
 }
 
 }  // namespace
