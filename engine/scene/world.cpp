@@ -252,6 +252,11 @@ void World::findWithTag(std::string_view tag, std::vector<Entity*>& out) const {
     if (s.entity && s.entity->activeInHierarchy()) out.push_back(s.entity);
 }
 
+std::size_t World::tagCount(std::string_view tag) const {
+  auto it = tags_.map.find(tag);
+  return it == tags_.map.end() ? 0 : it->second.slots.size() - it->second.gaps;
+}
+
 Entity* World::findFirstWithTag(std::string_view tag) const {
   auto it = tags_.map.find(tag);
   if (it == tags_.map.end()) return nullptr;

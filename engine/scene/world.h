@@ -54,6 +54,9 @@ class World final : public EntityOwner {
   // The same into a caller's buffer (cleared first), so a per-frame query allocates nothing.
   void findWithTag(std::string_view tag, std::vector<Entity*>& out) const;
   Entity* findFirstWithTag(std::string_view tag) const;
+  // How many entities carry the tag, active or not, those being destroyed this frame included: at least as
+  // many as findWithTag finds, without building the list.
+  std::size_t tagCount(std::string_view tag) const;
   std::size_t entityCount() const { return liveEntities_; }
 
   // Every active, enabled, started component, in creation order.

@@ -1,5 +1,6 @@
 #include "game/battle/experience/JingYan.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -35,6 +36,9 @@ float gemBob(double time) {
 }
 
 void mergeFarGems(eng::World& world, eng::Vec3 from, int cap, std::vector<eng::Entity*>& scratch) {
+  // Every new gem asks: while the field holds no more gems than the cap, none can merge, and the list is
+  // not built.
+  if (world.tagCount(kGemTag) <= std::size_t(std::max(cap, 0))) return;
   world.findWithTag(kGemTag, scratch);
   std::erase_if(scratch, [](eng::Entity* g) { return g->destroyPending() || !g->get<JingYan>(); });
   while (int(scratch.size()) > cap) {

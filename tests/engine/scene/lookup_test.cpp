@@ -74,6 +74,24 @@ TEST_F(LookupTest, TagsListActiveEntitiesInCreationOrder) {
   EXPECT_TRUE(world.findWithTag("nothing").empty());
 }
 
+TEST_F(LookupTest, TagCountHoldsEveryTaggedEntityUntilItIsGone) {
+  // At least what findWithTag finds: the inactive and those going this frame count too.
+  Entity& a = world.create("a");
+  Entity& b = world.create("b");
+  Entity& c = world.create("c");
+  for (Entity* e : {&a, &b, &c}) e->setTag("Finish");
+  b.setActive(false);
+  EXPECT_EQ(world.tagCount("Finish"), 3u);
+  world.destroy(a);
+  EXPECT_EQ(world.tagCount("Finish"), 3u);
+  frames(1);
+  EXPECT_EQ(world.tagCount("Finish"), 2u);
+  c.setTag("guais");
+  EXPECT_EQ(world.tagCount("Finish"), 1u);
+  EXPECT_EQ(world.tagCount("guais"), 1u);
+  EXPECT_EQ(world.tagCount("nothing"), 0u);
+}
+
 TEST_F(LookupTest, NamesAndTagsKeepCreationOrderWhileMostOfThemGo) {
   // Enough go at once that the lists close up their gaps; the survivors and the newcomers stay in order.
   std::vector<Entity*> all;
