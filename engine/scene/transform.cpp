@@ -9,19 +9,6 @@
 
 namespace eng {
 
-void Transform::setLocalPosition(Vec3 p) {
-  localPosition_ = p;
-  ++version_;
-}
-void Transform::setLocalRotation(Quat q) {
-  localRotation_ = q;
-  ++version_;
-}
-void Transform::setLocalScale(Vec3 s) {
-  localScale_ = s;
-  ++version_;
-}
-
 Mat4 Transform::localMatrix() const {
   Mat4 m = glm::translate(Mat4(1.0f), localPosition_) * glm::toMat4(localRotation_);
   return glm::scale(m, localScale_);
@@ -36,19 +23,17 @@ Mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
 Vec3 Transform::transformPoint(Vec3 local) const { return Vec3(localToWorld() * Vec4(local, 1.0f)); }
 Vec3 Transform::inverseTransformPoint(Vec3 world) const { return Vec3(worldToLocal() * Vec4(world, 1.0f)); }
 
-Vec3 Transform::position() const {
-  return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
-}
+Vec3 Transform::positionUnderParent() const { return parent_->transformPoint(localPosition_); }
 
-void Transform::setPosition(Vec3 p) { setLocalPosition(parent_ ? parent_->inverseTransformPoint(p) : p); }
+void Transform::setPositionUnderParent(Vec3 p) { setLocalPosition(parent_->inverseTransformPoint(p)); }
 
-Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quat Transform::rotationUnderParent() const { return parent_->rotation() * localRotation_; }
 
 void Transform::setRotation(Quat q) {
   setLocalRotation(parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : q);
 }
 
-Vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+Vec3 Transform::lossyScaleUnderParent() const { return parent_->lossyScale() * localScale_; }
 
 Vec3 Transform::eulerAnglesDegrees() const { return glm::degrees(glm::eulerAngles(rotation())); }
 void Transform::setEulerAnglesDegrees(Vec3 d) { setRotation(Quat(glm::radians(d))); }

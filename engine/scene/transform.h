@@ -18,17 +18,32 @@ class Transform {
   Entity& entity() const { return *entity_; }
 
   Vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vec3 p);
+  void setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    ++version_;
+  }
   Quat localRotation() const { return localRotation_; }
-  void setLocalRotation(Quat q);
+  void setLocalRotation(Quat q) {
+    localRotation_ = q;
+    ++version_;
+  }
   Vec3 localScale() const { return localScale_; }
-  void setLocalScale(Vec3 s);
+  void setLocalScale(Vec3 s) {
+    localScale_ = s;
+    ++version_;
+  }
 
-  Vec3 position() const;
-  void setPosition(Vec3 p);
-  Quat rotation() const;
+  // A root's (most entities') world values are its local ones: those are read here without a call.
+  Vec3 position() const { return parent_ ? positionUnderParent() : localPosition_; }
+  void setPosition(Vec3 p) {
+    if (parent_)
+      setPositionUnderParent(p);
+    else
+      setLocalPosition(p);
+  }
+  Quat rotation() const { return parent_ ? rotationUnderParent() : localRotation_; }
   void setRotation(Quat q);
-  Vec3 lossyScale() const;
+  Vec3 lossyScale() const { return parent_ ? lossyScaleUnderParent() : localScale_; }
   Vec3 eulerAnglesDegrees() const;
   void setEulerAnglesDegrees(Vec3 degrees);
 
@@ -59,6 +74,10 @@ class Transform {
  private:
   friend class Entity;
   friend class World;
+  Vec3 positionUnderParent() const;
+  void setPositionUnderParent(Vec3 p);
+  Quat rotationUnderParent() const;
+  Vec3 lossyScaleUnderParent() const;
   Entity* entity_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
