@@ -39,6 +39,7 @@ bool Animator::prepare() const {
   r.blending = false;
   r.pendingPlay = -1;
   r.quiet = !mayCallOut(*controller);
+  r.plain = r.quiet && controller->transitions().empty();
   r.inOrder = -1;
   for (const std::string& e : controller->errors()) warnOnce("controller: " + e);
   return true;
@@ -246,9 +247,20 @@ void Animator::take(const AnimatorTransition& t) {
 // ---------------------------------------------------------------- the frame
 
 void Animator::advance(float dt) {
-  if (!prepare() || rt_.state < 0 || !worldPtr()) return;
+  if (!(controller && rt_.controller == controller) && !prepare()) return;
+  if (rt_.state < 0 || !worldPtr()) return;
   float d = dt * speed;
   if (!(d > 0.0f)) return;
+  if (rt_.plain && rt_.pendingPlay < 0 && rt_.inOrder == rt_.state && rt_.pose.bound()) {
+    // Most animators (a number rising, a puff, a walk cycle): the one clip plays on and is written in
+    // channel order. The same steps as below, without the checks that cannot change for them.
+    const AnimatorState& s = rt_.controller->states()[static_cast<std::size_t>(rt_.state)];
+    const AnimationClip& clip = *s.clip;
+    rt_.fresh = false;
+    advancePlayhead(rt_.head, &clip, clip.loop(), d * s.speed, [](const AnimationEvent&) { return true; });
+    if (rt_.pose.size() != 0) rt_.pose.applyInOrder(clip, sampleTime(rt_.head, &clip, clip.loop()));
+    return;
+  }
   // An event handler (or a component the active flag wakes) may swap the controller; the one being played
   // must outlive this frame's pass. A controller that runs no other code is held without a copy.
   ControllerPtr keep;

@@ -79,7 +79,7 @@ class Animator final : public AnimatedComponent {
       pendingPlay = -1;
       pendingTime = 0.0f;
       stopEvents = false;
-      quiet = false;
+      quiet = plain = false;
       inOrder = -1;
       return *this;
     }
@@ -100,6 +100,8 @@ class Animator final : public AnimatedComponent {
     // Set once per controller: playing it runs no other code (no clip has events, nothing animates an
     // active flag), so nothing can swap the controller or stop the playhead while it plays.
     bool quiet = false;
+    // Quiet with no transitions: one state plays until play() picks another, never a cross-fade.
+    bool plain = false;
     // The state whose clip was found to drive the pose's channels in order (see sampleAndApply); -1 none.
     int inOrder = -1;
   };

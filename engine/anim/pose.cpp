@@ -229,10 +229,4 @@ double normalizedTime(const Playhead& p, const AnimationClip* clip) {
   return static_cast<double>(p.pass) + static_cast<double>(p.time) / unitLength(clip);
 }
 
-float sampleTime(const Playhead& p, const AnimationClip* clip, bool loop) {
-  float len = clip ? clip->length() : 0.0f;
-  if (loop) return p.time;
-  return std::min(p.time, len);
-}
-
 }  // namespace eng

@@ -94,7 +94,10 @@ float unitLength(const AnimationClip* clip);
 // Passes completed plus the fraction of the current one.
 double normalizedTime(const Playhead& p, const AnimationClip* clip);
 // The time inside the clip to sample: wrapped for a loop, held at the end otherwise.
-float sampleTime(const Playhead& p, const AnimationClip* clip, bool loop);
+inline float sampleTime(const Playhead& p, const AnimationClip* clip, bool loop) {
+  if (loop) return p.time;
+  return std::min(p.time, clip ? clip->length() : 0.0f);
+}
 
 // A long stall must not make a short looping clip fire its events thousands of times in one frame: passes
 // beyond this many in one advance are skipped without events.

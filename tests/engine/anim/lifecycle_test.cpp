@@ -144,6 +144,28 @@ TEST_F(LifecycleTest, AnAnimatorOnAnEntityThatStartsInactiveWaitsForIt) {
   EXPECT_FLOAT_EQ(a.normalizedTime(), 0.25f);
 }
 
+TEST_F(LifecycleTest, StatesWithoutTransitionsChangeOnlyByPlay) {
+  // No transitions, no events: a clip plays on (a one-shot holds its end), and play() still switches.
+  auto ctl = std::make_shared<AnimatorController>();
+  ctl->addState("once", timeClip("once", false, 0.5f));
+  ctl->addState("loop", timeClip("loop", true, 0.5f), 2);
+  Entity& e = world.create("e");
+  Animator& a = animate(e, ctl);
+  step(2);
+  EXPECT_FLOAT_EQ(e.transform().localPosition().x, 0.25f);
+  step(4);
+  EXPECT_FLOAT_EQ(e.transform().localPosition().x, 0.5f) << "a one-shot holds its last key";
+  EXPECT_EQ(a.currentStateName(), "once");
+  a.play("loop");
+  step(3);  // twice the speed: 0.75 s into a 0.5 s loop
+  EXPECT_EQ(a.currentStateName(), "loop");
+  EXPECT_FLOAT_EQ(e.transform().localPosition().x, 0.25f);
+  EXPECT_FLOAT_EQ(a.normalizedTime(), 1.5f);
+  a.play("once", 0.5f);
+  step();
+  EXPECT_FLOAT_EQ(e.transform().localPosition().x, 0.375f);
+}
+
 TEST_F(LifecycleTest, SwappingTheControllerStartsOver) {
   Entity& e = world.create("e");
   Animator& a = animate(e, walker());
