@@ -18,8 +18,10 @@ constexpr int kSmallestLevel = 8;  // pixels; smaller mips are not worth a textu
 constexpr int kMissingSize = 64;
 // Turned copies are small and few kinds of sprite spin; past this many, copies turn the slow way.
 constexpr std::size_t kMaxTurned = 6000;
-// Atlas pages of a hardware renderer: the art of a whole battle on a page or two.
-constexpr int kAtlasPage = 4096, kTurnedPage = 2048;
+// Atlas pages of a hardware renderer: the art of a whole battle on a page or two. The first screen's art
+// goes on a small page of its own (quick to make, so the first frame shows sooner), moved to full pages
+// with the rest of the art after the first frame.
+constexpr int kAtlasPage = 4096, kFirstPage = 1024, kTurnedPage = 2048;
 // Text pages: lines come and go (damage numbers), so a few smaller pages, the oldest emptied when all are full.
 constexpr int kTextPage = 1024, kTextPages = 4;
 
@@ -36,7 +38,7 @@ SDL_BlendMode blendOf(const Material& m) {
 SdlDraw::SdlDraw(SDL_Renderer* renderer, Log& log, bool software)
     : renderer_(renderer), log_(log), text_(renderer, log), keepSoft_(software) {
   if (!software) {
-    atlas_ = std::make_unique<TextureAtlas>(renderer, kAtlasPage);
+    atlas_ = std::make_unique<TextureAtlas>(renderer, kAtlasPage, 0, kFirstPage);
     turnedAtlas_ = std::make_unique<TextureAtlas>(renderer, kTurnedPage);
     batch_ = std::make_unique<QuadBatch>(renderer);
     text_.useAtlas(kTextPage, kTextPages);
@@ -197,6 +199,25 @@ const SdlDraw::Turned* SdlDraw::turned(Texture& t, int level, Variant v, int ste
 }
 
 void SdlDraw::prewarm() {
+  // The first screen's pictures go where they would have been on full pages, before the rest of the art,
+  // so that every later frame draws from the places it always did.
+  if (atlas_) {
+    drawQueued();  // nothing queued may still show the small page
+    const auto moved = atlas_->moveToFullPages();
+    auto follow = [&moved](DevicePicture& pic) {
+      for (const auto& [was, now] : moved)
+        if (pic.tex == was.tex && SDL_RectEquals(&pic.at, &was.at)) {
+          pic = now;
+          return;
+        }
+    };
+    if (!moved.empty()) {
+      follow(white_);
+      for (auto& [key, t] : byKey_)
+        for (auto& chain : t->levels)
+          for (DevicePicture& pic : chain) follow(pic);
+    }
+  }
   // Painted on every core (or found painted ahead), then uploaded here: textures belong to this thread.
   std::vector<std::string> keys;
   for (const std::string& key : art::keys())

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -33,8 +34,10 @@ struct DevicePicture {
 class TextureAtlas {
  public:
   // Pages of side `pageSize` (smaller when the renderer cannot make textures that large), at most `maxPages`
-  // of them (0: as many as needed).
-  TextureAtlas(SDL_Renderer* renderer, int pageSize, int maxPages = 0);
+  // of them (0: as many as needed). With `firstPageSize`, the first page is that small until
+  // moveToFullPages() (a software GL driver clears every texel of a page it makes: a 4096-texel page costs
+  // 50 ms, and what a first screen shows fits a 1024 one); a picture too big for it goes on a full page.
+  TextureAtlas(SDL_Renderer* renderer, int pageSize, int maxPages = 0, int firstPageSize = 0);
   ~TextureAtlas();
   TextureAtlas(const TextureAtlas&) = delete;
   TextureAtlas& operator=(const TextureAtlas&) = delete;
@@ -45,6 +48,11 @@ class TextureAtlas {
   DevicePicture place(const std::uint8_t* rgba, int w, int h, int pitch);
   // Forgets every picture; the pages stay, to be filled again.
   void clear();
+  // The pictures of the small first page placed again, in the order they came, on full pages (where they
+  // would have been without it, so that everything lands where it always did), and the small page
+  // destroyed: nothing may still be queued to draw from it. Each moved picture, before and after; the
+  // pictures that come next go on full pages. Empty when there is no small page.
+  std::vector<std::pair<DevicePicture, DevicePicture>> moveToFullPages();
   std::size_t pages() const { return pages_.size(); }
   int pageSize() const { return size_; }
   // Texels in use (borders included), counted at 4 bytes each.
@@ -58,12 +66,21 @@ class TextureAtlas {
     SDL_Texture* tex = nullptr;
     std::vector<Shelf> shelves;
     int top = 0;  // the first row no shelf uses
+    int size = 0;
+    bool open = true;  // takes new pictures
+  };
+  // A picture on the small first page, kept to be moved.
+  struct Kept {
+    DevicePicture pic;
+    std::vector<std::uint8_t> rgba;  // w x h, rows w * 4 bytes apart
   };
   bool fit(Page& page, int w, int h, SDL_Rect& out);
 
   SDL_Renderer* renderer_;
   int size_, maxPages_;
+  int firstSize_ = 0;  // 0: no small first page (any more)
   std::vector<Page> pages_;
+  std::vector<Kept> kept_;
   std::vector<std::uint8_t> scratch_;
   std::size_t used_ = 0;
 };

@@ -104,6 +104,83 @@ TEST(TextureAtlas, PicturesComeBackWholeWithTheirEdgeRepeatedRound) {
   EXPECT_EQ(atlas.pages(), pages);
 }
 
+// A small first page holds what comes first (a picture too big for it goes on a full page). Moved, its
+// pictures land in the order they came on full pages, where an atlas without a small page puts them, and
+// read back texel for texel; the small page is gone and what comes next goes on full pages.
+TEST(TextureAtlas, TheSmallFirstPageMovesToWhereFullPagesWouldHavePutIt) {
+  Target t;
+  ASSERT_NE(t.renderer, nullptr) << SDL_GetError();
+  auto side = [](const eng::DevicePicture& p) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(p.tex, nullptr, nullptr, &w, &h);
+    return std::make_pair(w, h);
+  };
+  auto place = [](eng::TextureAtlas& atlas, int w, int h, int tag) {
+    auto px = picture(w, h, tag);
+    return atlas.place(reinterpret_cast<const std::uint8_t*>(px.data()), w, h, w * 4);
+  };
+  auto readsBack = [&](const eng::DevicePicture& pic, int w, int h, int tag) {
+    t.clear();
+    SDL_Rect dst{0, 0, w, h};
+    SDL_SetTextureBlendMode(pic.tex, SDL_BLENDMODE_NONE);
+    if (SDL_RenderCopy(t.renderer, pic.tex, &pic.at, &dst) != 0) return false;
+    const auto px = picture(w, h, tag);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        if (t.at(x, y) != px[y * w + x]) return false;
+    return true;
+  };
+  const int sizes[][2] = {{6, 6}, {6, 6}, {4, 9}, {5, 3}};
+  eng::TextureAtlas plain(t.renderer, 64), atlas(t.renderer, 64, 0, 32);
+  std::vector<eng::DevicePicture> alone, first;
+  for (int i = 0; i < 4; ++i) {
+    alone.push_back(place(plain, sizes[i][0], sizes[i][1], i));
+    first.push_back(place(atlas, sizes[i][0], sizes[i][1], i));
+    ASSERT_TRUE(first.back());
+    EXPECT_EQ(side(first.back()), std::make_pair(32, 32));
+    EXPECT_EQ(first.back().tex, first[0].tex);
+  }
+  const auto moved = atlas.moveToFullPages();
+  ASSERT_EQ(moved.size(), 4u);
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(moved[i].first.tex, first[i].tex);
+    EXPECT_TRUE(SDL_RectEquals(&moved[i].first.at, &first[i].at));
+    const eng::DevicePicture& now = moved[i].second;
+    EXPECT_EQ(side(now), std::make_pair(64, 64));
+    EXPECT_TRUE(SDL_RectEquals(&now.at, &alone[i].at));  // where the plain atlas put it
+    EXPECT_TRUE(SDL_RectEquals(&now.visible, &alone[i].visible));
+    EXPECT_TRUE(readsBack(now, sizes[i][0], sizes[i][1], i));
+  }
+  EXPECT_EQ(atlas.pages(), 1u);
+  EXPECT_EQ(atlas.bytesUsed(), plain.bytesUsed());
+  EXPECT_TRUE(atlas.moveToFullPages().empty());  // nothing left to move
+  const eng::DevicePicture later = place(atlas, 4, 4, 5);  // on the full page, as in the plain atlas
+  const eng::DevicePicture laterAlone = place(plain, 4, 4, 5);
+  EXPECT_EQ(later.tex, moved[0].second.tex);
+  EXPECT_TRUE(SDL_RectEquals(&later.at, &laterAlone.at));
+
+  // Too big for the small page: on a full one, which stays; the small page's pictures follow it there.
+  eng::TextureAtlas mixed(t.renderer, 64, 0, 16);
+  const eng::DevicePicture small = place(mixed, 6, 6, 1);
+  const eng::DevicePicture big = place(mixed, 30, 4, 2);
+  EXPECT_EQ(side(small), std::make_pair(16, 16));
+  EXPECT_EQ(side(big), std::make_pair(64, 64));
+  EXPECT_EQ(place(mixed, 4, 4, 3).tex, small.tex);  // fits beside the first
+  EXPECT_EQ(mixed.pages(), 2u);
+  const auto followed = mixed.moveToFullPages();
+  ASSERT_EQ(followed.size(), 2u);
+  for (const auto& [was, now] : followed) EXPECT_EQ(now.tex, big.tex);
+  EXPECT_TRUE(readsBack(followed[0].second, 6, 6, 1));
+  EXPECT_TRUE(readsBack(big, 30, 4, 2));
+  EXPECT_EQ(mixed.pages(), 1u);
+
+  // A first picture too big for the small page: a full first page, and no small page at all.
+  eng::TextureAtlas wide(t.renderer, 64, 0, 16);
+  EXPECT_EQ(side(place(wide, 30, 4, 6)), std::make_pair(64, 64));
+  EXPECT_TRUE(wide.moveToFullPages().empty());
+}
+
 TEST(QuadBatch, DrawsWhatCopiesDrawOneCallPerRunOfTextureAndBlend) {
   Target byCopy, byBatch;
   ASSERT_NE(byCopy.renderer, nullptr) << SDL_GetError();
