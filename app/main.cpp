@@ -46,6 +46,8 @@ constexpr int kShotWidth = 1080, kShotHeight = 1920;
 // on the frame before the one that shows it.
 constexpr std::uint64_t kShotDrawnFrames = 3;
 constexpr float kHeadlessDt = 1.0f / 60.0f;
+// Threads painting the art ahead while a window opens (see main).
+constexpr unsigned kStartPainters = 2;
 // A frame longer than this (a stall, a dragged window) is clamped so that the game does not jump.
 constexpr float kMaxFrameDt = 0.1f;
 // A script line that cannot be carried out ends the game with this status.
@@ -238,6 +240,7 @@ int runWindowed(const app::Options& o, eng::World& world) {
     if (world.time().frameCount == 1) {
       world.log().info("start: first frame drawn " + std::to_string(msSinceStart()) + " ms after start");
       // The rest of the art (painted ahead meanwhile) becomes textures now, not in the middle of a battle.
+      eng::art::hurryPaintedAhead();
       backend->prewarmArt();
       firstShown = std::chrono::steady_clock::now();
       // Pads are optional: without the subsystem the keyboard and the mouse still play. One plugged in
@@ -301,9 +304,11 @@ int main(int argc, char** argv) {
 
   eng::World world;
   content::registerAll(world);
-  // The sounds, and the art a window shows, are made on the other cores while the window opens.
+  // The sounds, and the art a window shows, are made on the other cores while the window opens. The first
+  // frame needs every sound but few pictures: two painters until it is drawn (more take cores and memory
+  // traffic from opening the window, most of all on a loaded machine), half the cores after it.
   eng::audio::synthesizeAhead(eng::audio::clipKeys(), eng::audio::kPreferredRate);
-  if (!o.headless && !o.screenshot) eng::art::paintAhead(eng::art::keys());
+  if (!o.headless && !o.screenshot) eng::art::paintAhead(eng::art::keys(), kStartPainters);
   if (o.replay) {
     session.replay = &world.service<game::InputReplay>();
     if (!session.replay->load(*o.replay)) {

@@ -30,12 +30,7 @@ class Ahead {
   Ahead(std::size_t count, std::function<T(std::size_t)> job, unsigned threads = 0)
       : job_(std::move(job)), slots_(count) {
     if (threads == 0) threads = coreCount();
-    threads = static_cast<unsigned>(std::min<std::size_t>(threads, count));
-    try {
-      for (unsigned t = 0; t < threads; ++t) workers_.emplace_back([this] { work(); });
-    } catch (const std::system_error&) {
-      // No threads to be had: take() runs every job itself.
-    }
+    addWorkers(threads);
   }
   ~Ahead() {
     {
@@ -48,6 +43,22 @@ class Ahead {
   Ahead& operator=(const Ahead&) = delete;
 
   std::size_t size() const { return slots_.size(); }
+
+  // Up to `threads` more threads take the jobs not started yet (no more than there are such jobs).
+  void addWorkers(unsigned threads) {
+    std::size_t left = 0;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (stopping_) return;
+      for (std::size_t i = next_; i < slots_.size(); ++i) left += slots_[i].state == State::pending;
+    }
+    threads = static_cast<unsigned>(std::min<std::size_t>(threads, left));
+    try {
+      for (unsigned t = 0; t < threads; ++t) workers_.emplace_back([this] { work(); });
+    } catch (const std::system_error&) {
+      // No (more) threads to be had: the workers there are, and take(), run the rest.
+    }
+  }
 
   // The result of job i; empty when it was taken before (or i is out of range). Rethrows the job's exception.
   std::optional<T> take(std::size_t i) {

@@ -59,6 +59,7 @@ struct AheadArt {
   struct Batch {
     std::vector<std::string> keys;
     std::unique_ptr<Ahead<Image>> jobs;
+    unsigned threads = 0;  // asked for
   };
   std::vector<Batch> batches;
   std::unordered_map<std::string, std::pair<std::size_t, std::size_t>> where;  // key: batch, job
@@ -74,7 +75,11 @@ void dropPaintedAhead() {
 }
 }  // namespace
 
-void paintAhead(const std::vector<std::string>& keys) {
+namespace {
+unsigned painters() { return std::max(1u, coreCount() / 2); }
+}  // namespace
+
+void paintAhead(const std::vector<std::string>& keys, unsigned threads) {
   AheadArt& a = aheadArt();
   AheadArt::Batch b;
   for (const std::string& k : keys)
@@ -91,9 +96,18 @@ void paintAhead(const std::vector<std::string>& keys) {
   for (std::size_t i = 0; i < b.keys.size(); ++i) a.where[b.keys[i]] = {a.batches.size(), i};
   auto names = std::make_shared<const std::vector<std::string>>(b.keys);
   // Half the cores: the other half open the window, make the sounds and draw the first frame meanwhile.
+  b.threads = threads == 0 ? painters() : std::min(threads, painters());
   b.jobs = std::make_unique<Ahead<Image>>(names->size(), [names](std::size_t i) { return paint((*names)[i]); },
-                                          std::max(1u, coreCount() / 2));
+                                          b.threads);
   a.batches.push_back(std::move(b));
+}
+
+void hurryPaintedAhead() {
+  for (AheadArt::Batch& b : aheadArt().batches)
+    if (b.threads < painters()) {
+      b.jobs->addWorkers(painters() - b.threads);
+      b.threads = painters();
+    }
 }
 
 Image takePainted(std::string_view key) {

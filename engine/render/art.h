@@ -23,9 +23,12 @@ struct ArtInfo {
 const ArtInfo* find(std::string_view key);
 // The painted image; an empty one (w = 0) for an unknown key.
 Image paint(std::string_view key);
-// Starts painting keys on background threads, so that takePainted() finds them ready (start-up calls it
-// before opening the window). Adding art to the catalogue drops what was painted ahead.
-void paintAhead(const std::vector<std::string>& keys);
+// Starts painting keys on background threads (`threads` of them; 0: half the cores), so that takePainted()
+// finds them ready (start-up calls it before opening the window). Adding art to the catalogue drops what
+// was painted ahead.
+void paintAhead(const std::vector<std::string>& keys, unsigned threads = 0);
+// Every batch painted ahead on fewer threads than half the cores gets that many, for what it has not started.
+void hurryPaintedAhead();
 // The picture of key, the same as paint(key): the one painted ahead when there is one (waiting for it while
 // it is being painted), else painted now. A picture painted ahead is handed out once.
 Image takePainted(std::string_view key);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -130,6 +133,39 @@ TEST(Parallel, AheadHandsEachResultOutOnce) {
     if (i == 13 || i == 39 || i == 0 || i == 20 || i == 5) continue;
     EXPECT_EQ(jobs.take(i), std::to_string(i * i));
   }
+}
+
+// Workers added later take the jobs no thread has started, while the first ones are still busy; none is
+// run twice, and adding workers when nothing is left to start adds none.
+TEST(Parallel, AheadTakesMoreWorkersForTheJobsNotStarted) {
+  std::mutex m;
+  std::condition_variable cv;
+  bool release = false;
+  std::atomic<bool> secondStarted{false};
+  std::vector<std::atomic<int>> runs(6);
+  eng::Ahead<std::thread::id> jobs(6, [&](std::size_t i) {
+    ++runs[i];
+    if (i == 0) {  // holds the only worker
+      std::unique_lock<std::mutex> lock(m);
+      cv.wait(lock, [&] { return release; });
+    }
+    if (i == 1) secondStarted = true;
+    return std::this_thread::get_id();
+  }, 1);
+  jobs.addWorkers(1);
+  for (int spins = 0; !secondStarted && spins < 20000; ++spins) std::this_thread::sleep_for(std::chrono::microseconds(250));
+  EXPECT_TRUE(secondStarted.load()) << "no worker took job 1 while job 0 ran";
+  const std::optional<std::thread::id> by = jobs.take(1);
+  ASSERT_TRUE(by);
+  EXPECT_NE(*by, std::this_thread::get_id());
+  {
+    std::lock_guard<std::mutex> lock(m);
+    release = true;
+  }
+  cv.notify_all();
+  for (std::size_t i : {0u, 2u, 3u, 4u, 5u}) EXPECT_TRUE(jobs.take(i)) << i;
+  jobs.addWorkers(4);  // nothing left: no thread
+  for (auto& r : runs) EXPECT_EQ(r.load(), 1);
 }
 
 // Without a single thread to run them (or destroyed early), jobs still run when asked, or not at all.

@@ -79,14 +79,19 @@ TEST_F(ArtCatalog, AKeyAddedAgainTakesTheNewDrawing) {
 TEST_F(ArtCatalog, PicturesPaintedAheadAreThePaintedOnes) {
   std::vector<std::string> keys = eng::art::keys();
   keys.push_back("no such art");
-  eng::art::paintAhead(keys);
-  for (const std::string& key : {std::string(test::art::figure), std::string(test::art::frame), std::string("no such art")}) {
-    SCOPED_TRACE(key);
-    for (int twice = 0; twice < 2; ++twice) {
-      const eng::art::Image ahead = eng::art::takePainted(key), now = eng::art::paint(key);
-      EXPECT_EQ(ahead.w, now.w);
-      EXPECT_EQ(ahead.h, now.h);
-      EXPECT_EQ(ahead.rgba8(), now.rgba8());
+  // On half the cores, and on one painter hurried along to half the cores (a window's start).
+  for (unsigned painters : {0u, 1u}) {
+    SCOPED_TRACE(painters);
+    eng::art::paintAhead(keys, painters);
+    if (painters) eng::art::hurryPaintedAhead();
+    for (const std::string& key : {std::string(test::art::figure), std::string(test::art::frame), std::string("no such art")}) {
+      SCOPED_TRACE(key);
+      for (int twice = 0; twice < 2; ++twice) {
+        const eng::art::Image ahead = eng::art::takePainted(key), now = eng::art::paint(key);
+        EXPECT_EQ(ahead.w, now.w);
+        EXPECT_EQ(ahead.h, now.h);
+        EXPECT_EQ(ahead.rgba8(), now.rgba8());
+      }
     }
   }
   auto& c = eng::art::catalog();
