@@ -51,6 +51,7 @@ void PoseTargets::bind(Entity& root, const ChannelTable& table) {
     const ChannelKey& key = table.keys()[i];
     Target& t = targets_[i];
     t.key = &key;
+    t.property = key.property;
     t.onRenderer = needsRenderer(key.property);
     Entity* e = key.path.empty() ? &root : root.child(key.path);
     if (!e) {
@@ -123,7 +124,7 @@ void PoseTargets::write(const Target& t, float v) const {
     x[i] = v;
     scale ? tr.setLocalScale(x) : tr.setLocalPosition(x);
   };
-  switch (t.key->property) {
+  switch (t.property) {
     case AnimProperty::PositionX: return axis(0, false);
     case AnimProperty::PositionY: return axis(1, false);
     case AnimProperty::PositionZ: return axis(2, false);
@@ -190,13 +191,10 @@ bool PoseTargets::sampleAndApply(const AnimationClip& clip, const std::vector<in
 
 void PoseTargets::applyInOrder(const AnimationClip& clip, float time) {
   const auto& curves = clip.curves();
-  // The size is read again each time: a write that turns an entity off may run code that unbinds this pose.
-  for (std::size_t c = 0; c < targets_.size(); ++c) {
-    float v = curves[c].curve.evaluate(time);
-    values_[c] = v;
-    set_[c] = 1;
-    write(targets_[c], v);
-  }
+  // Written straight to the targets: the pose being built (values_, set_) is only read by a pose built
+  // this frame, which begins or samples every channel it reads first. The size is read again each time: a
+  // write that turns an entity off may run code that unbinds this pose.
+  for (std::size_t c = 0; c < targets_.size(); ++c) write(targets_[c], curves[c].curve.evaluate(time));
 }
 
 void PoseTargets::mix(float weight) {

@@ -69,6 +69,7 @@ class PoseTargets {
     Ref<Entity> entity;
     Ref<Renderer> renderer;
     const ChannelKey* key = nullptr;  // points into the ChannelTable, kept alive by the owner
+    AnimProperty property = AnimProperty::PositionX;  // the key's, kept here for the write each frame
     bool valid = false;
     bool onRenderer = false;  // the property is the renderer's, not the transform's or the entity's
   };
