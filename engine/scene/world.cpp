@@ -302,11 +302,13 @@ Entity* World::takeKept(const Entity& original) {
   return &e;
 }
 
-void World::renew(Entity& e, const Entity& original, Entity* parent, ObjectId reserved) {
+void World::renew(Entity& e, const Entity& original, Entity* parent, ObjectId reserved, std::string_view suffix) {
   e.renewId(reserved);
   e.serial_ = nextSerial_++;
   e.destroyPending_ = false;
-  e.name_ = original.name_;
+  // Built in the name's own storage: a kept copy's name already has the room.
+  e.name_.assign(original.name_);
+  e.name_.append(suffix);
   e.tag_ = original.tag_;
   names_.add(e.name_, &e);
   tags_.add(e.tag_, &e);
@@ -349,10 +351,12 @@ Entity* World::cloneTree(const Entity& source, Entity* parent) {
     Entity* copyParent = parents[i] < 0 ? parent : copies[std::size_t(parents[i])];
     Entity* e = fromTemplate ? takeKept(*o) : nullptr;
     reused.push_back(e != nullptr);
+    // The root is named as a copy from the start (nothing runs before the copy is whole to see it otherwise).
+    const std::string_view suffix = i == 0 ? std::string_view(kCopySuffix) : std::string_view();
     if (e) {
-      renew(*e, *o, copyParent, scope.take(o->id()));
+      renew(*e, *o, copyParent, scope.take(o->id()), suffix);
     } else {
-      e = &createWithId(o->name(), nullptr, scope.mapped(o->id()));
+      e = &createWithId(std::string(o->name()).append(suffix), nullptr, scope.mapped(o->id()));
       e->setTag(o->tag());
       if (copyParent) e->transform().setParent(&copyParent->transform(), false);
       e->transform().setLocalPosition(o->transform().localPosition());
@@ -384,14 +388,6 @@ Entity* World::cloneTree(const Entity& source, Entity* parent) {
   return copies.front();
 }
 
-void World::nameAsCopy(Entity& root, const Entity& source) {
-  // Built in the name's own storage: a kept copy's name already has the room.
-  names_.remove(root.name_, &root);
-  root.name_.assign(source.name());
-  root.name_.append("(Clone)");
-  names_.add(root.name_, &root);
-}
-
 Entity* World::instantiate(const Entity* source) {
   if (!source) {
     log_.error("SCENE: instantiate called with an empty template");
@@ -403,7 +399,6 @@ Entity* World::instantiate(const Entity* source) {
     root->transform().setPosition(source->transform().position());
     root->transform().setRotation(source->transform().rotation());
   }
-  nameAsCopy(*root, *source);
   return root;
 }
 
@@ -420,9 +415,7 @@ Entity* World::instantiate(const Entity* source, Entity& parent) {
     log_.error("SCENE: instantiate called with an empty template");
     return nullptr;
   }
-  Entity* root = cloneTree(*source, &parent);
-  nameAsCopy(*root, *source);
-  return root;
+  return cloneTree(*source, &parent);
 }
 
 // ---------------------------------------------------------------- destruction

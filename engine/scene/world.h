@@ -153,8 +153,9 @@ class World final : public EntityOwner {
   void applyPendingScene();
   Entity* cloneTree(const Entity& source, Entity* parent);
   Entity* takeKept(const Entity& original);
-  void renew(Entity& e, const Entity& original, Entity* parent, ObjectId reserved);
-  void nameAsCopy(Entity& root, const Entity& source);
+  // A copy's root is named after its source with this suffix.
+  static constexpr const char* kCopySuffix = "(Clone)";
+  void renew(Entity& e, const Entity& original, Entity* parent, ObjectId reserved, std::string_view suffix);
   Entity& createWithId(std::string name, Entity* parent, ObjectId reserved);
   void addEntity(std::unique_ptr<Entity> owned);
   std::unique_ptr<Entity> takeEntity(Entity& e);
