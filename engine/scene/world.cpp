@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <typeinfo>
 
@@ -45,15 +46,28 @@ World::World()
 World::~World() {
   // Components see a normal end: onDestroy, then the services go.
   unloadScene();
+  // In the order they were made; each, while it goes, still finds itself, and those after it no longer
+  // find it.
+  for (std::size_t i = 0; i < services_.size(); ++i) {
+    services_[i].reset();
+    serviceByKey_[serviceKeys_[i]] = nullptr;
+  }
   services_.clear();
 }
 
 // ---------------------------------------------------------------- services
 
-void World::addService(std::unique_ptr<Service> s, std::type_index type, ServiceOrder order) {
+std::size_t detail::nextServiceKey() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
+
+void World::addService(std::unique_ptr<Service> s, std::size_t key, ServiceOrder order) {
   ServiceRow row{order, s.get()};
-  serviceIndex_[type] = services_.size();
+  if (serviceByKey_.size() <= key) serviceByKey_.resize(key + 1, nullptr);
+  serviceByKey_[key] = s.get();
   services_.push_back(std::move(s));
+  serviceKeys_.push_back(key);
   joining_.push_back(row);
   // While a phase walks the list, the list stays as it is; the newcomer joins when the phase is done.
   if (callingServices_ == 0) joinNewServices();

@@ -17,6 +17,17 @@
 
 namespace eng {
 
+namespace detail {
+// A small number for each kind of service, the same in every world: the index of its slot in a world's
+// table of services, so that finding one is an index, not a hash of its type's name.
+std::size_t nextServiceKey();
+template <class S>
+std::size_t serviceKey() {
+  static const std::size_t key = nextServiceKey();
+  return key;
+}
+}  // namespace detail
+
 class Assets;
 class SceneRegistry;
 
@@ -98,17 +109,17 @@ class World final : public EntityOwner {
   template <class S>
   S& service() {
     static_assert(requires { S::order; }, "a service names its row: static constexpr ServiceOrder order");
-    auto it = serviceIndex_.find(typeid(S));
-    if (it != serviceIndex_.end()) return static_cast<S&>(*services_[it->second]);
+    const std::size_t key = detail::serviceKey<S>();
+    if (key < serviceByKey_.size() && serviceByKey_[key]) return static_cast<S&>(*serviceByKey_[key]);
     auto made = std::make_unique<S>(*this);
     S& s = *made;
-    addService(std::move(made), typeid(S), S::order);
+    addService(std::move(made), key, S::order);
     return s;
   }
   template <class S>
   S* findService() const {
-    auto it = serviceIndex_.find(typeid(S));
-    return it == serviceIndex_.end() ? nullptr : static_cast<S*>(services_[it->second].get());
+    const std::size_t key = detail::serviceKey<S>();
+    return key < serviceByKey_.size() ? static_cast<S*>(serviceByKey_[key]) : nullptr;
   }
   // Reported by the window layer: the app lost or regained focus (minimised, hidden).
   void setFocused(bool focused);
@@ -161,7 +172,7 @@ class World final : public EntityOwner {
   std::unique_ptr<Entity> takeEntity(Entity& e);
   void refreshEnabled(Entity& e);
   void unlist(Component& c);
-  void addService(std::unique_ptr<Service> s, std::type_index type, ServiceOrder order);
+  void addService(std::unique_ptr<Service> s, std::size_t key, ServiceOrder order);
   // Calls hook(service) for every service in the order of ServiceOrder.
   template <class Hook>
   void eachService(Hook&& hook);
@@ -211,7 +222,8 @@ class World final : public EntityOwner {
     Service* service;
   };
   std::vector<std::unique_ptr<Service>> services_;  // owned, in the order they were made
-  std::unordered_map<std::type_index, std::size_t> serviceIndex_;
+  std::vector<Service*> serviceByKey_;  // by detail::serviceKey; null for kinds this world has not made
+  std::vector<std::size_t> serviceKeys_;  // the key of each of services_
   std::vector<ServiceRow> serviceOrder_;  // the order the phases call them in
   std::vector<ServiceRow> joining_;       // made while a phase was calling the services
   int callingServices_ = 0;

@@ -89,4 +89,30 @@ TEST_F(ServiceOrderTest, OneMadeDuringAPhaseJoinsFromTheNextPhaseOn) {
   EXPECT_EQ(receivers("input"), (std::vector<std::string>{first, "maker", third}));
 }
 
+// Notes, as the world goes, whether the service made before it can still be found.
+struct Watcher : eng::Service {
+  static constexpr ServiceOrder order = ServiceOrder::keepsState;
+  explicit Watcher(eng::World& w) : world(w) {}
+  ~Watcher() override { journal->push_back(world.findService<First>() ? "first still found" : "first gone"); }
+  eng::World& world;
+};
+
+TEST_F(ServiceOrderTest, EachWorldHasItsOwnServicesFoundOnlyOnceMadeAndGoneInTheOrderMade) {
+  {
+    eng::World a, b;
+    a.log().setEcho(false);
+    b.log().setEcho(false);
+    EXPECT_EQ(a.findService<First>(), nullptr);
+    First& inA = a.service<First>();
+    EXPECT_EQ(a.findService<First>(), &inA);
+    EXPECT_EQ(&a.service<First>(), &inA) << "made once";
+    EXPECT_EQ(b.findService<First>(), nullptr) << "another world has not made one";
+    EXPECT_NE(&b.service<First>(), &inA);
+    b.service<Watcher>();
+    a.service<Watcher>();
+  }
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "first gone"), 2);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "first still found"), 0);
+}
+
 }  // namespace
