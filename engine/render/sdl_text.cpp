@@ -5,6 +5,13 @@
 #include <cstring>
 #include <fstream>
 
+#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include "engine/core/log.h"
 
 namespace eng {
@@ -28,17 +35,9 @@ SdlText::SdlText(SDL_Renderer* renderer, Log& log, const FontSearch& search) : r
     log_.error(why);
     return;
   }
-  // The font is read once and every size is opened from memory: opened from the file, each glyph the
-  // first screen needs would cost a seek and a read (a third of the first frame).
-  {
-    std::ifstream in(where.path, std::ios::binary | std::ios::ate);
-    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-    if (size > 0 && size < (std::streamoff(1) << 30)) {
-      fontBytes_.resize(static_cast<std::size_t>(size));
-      in.seekg(0);
-      if (!in.read(fontBytes_.data(), size)) fontBytes_.clear();  // opened from the file instead
-    }
-  }
+  // Every size is opened from the font in memory: opened from the file, each glyph the first screen needs
+  // would cost a seek and a read (a third of the first frame).
+  font_.load(where.path);  // else opened from the file
   path_ = where.path;
   face_ = where.face;
   TTF_Font* probe = open(100);
@@ -46,7 +45,7 @@ SdlText::SdlText(SDL_Renderer* renderer, Log& log, const FontSearch& search) : r
     log_.error("TEXT: cannot open " + where.path + " (" + TTF_GetError() + "); reinstall the Debian package " +
                kCjkFontPackage);
     path_.clear();
-    fontBytes_.clear();
+    font_.clear();
     return;
   }
   pointsPerPixel_ = 100.0f / std::max(1, TTF_FontHeight(probe));
@@ -54,9 +53,53 @@ SdlText::SdlText(SDL_Renderer* renderer, Log& log, const FontSearch& search) : r
 }
 
 TTF_Font* SdlText::open(int points) {
-  if (fontBytes_.empty()) return TTF_OpenFontIndex(path_.c_str(), points, face_);
-  SDL_RWops* rw = SDL_RWFromConstMem(fontBytes_.data(), static_cast<int>(fontBytes_.size()));
+  if (!font_.data) return TTF_OpenFontIndex(path_.c_str(), points, face_);
+  SDL_RWops* rw = SDL_RWFromConstMem(font_.data, static_cast<int>(font_.size));
   return rw ? TTF_OpenFontIndexRW(rw, 1, points, face_) : nullptr;
+}
+
+bool SdlText::FontFile::load(const std::string& path) {
+  clear();
+  constexpr std::size_t kMost = std::size_t(1) << 30;
+#if defined(__unix__) || defined(__APPLE__)
+  // Mapped read-only and private: a package upgrade puts a new file in its place, this one stays as it was.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd >= 0) {
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 && std::size_t(st.st_size) < kMost) {
+      void* at = ::mmap(nullptr, std::size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+      if (at != MAP_FAILED) {
+        data = static_cast<const char*>(at);
+        size = std::size_t(st.st_size);
+        mapped = true;
+      }
+    }
+    ::close(fd);
+    if (mapped) return true;
+  }
+#endif
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  const std::streamoff n = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+  if (n <= 0 || std::size_t(n) >= kMost) return false;
+  copy.resize(static_cast<std::size_t>(n));
+  in.seekg(0);
+  if (!in.read(copy.data(), n)) {
+    copy.clear();
+    return false;
+  }
+  data = copy.data();
+  size = copy.size();
+  return true;
+}
+
+void SdlText::FontFile::clear() {
+#if defined(__unix__) || defined(__APPLE__)
+  if (mapped) ::munmap(const_cast<char*>(data), size);
+#endif
+  mapped = false;
+  data = nullptr;
+  size = 0;
+  copy.clear();
 }
 
 SdlText::~SdlText() {

@@ -104,7 +104,22 @@ class SdlText {
   std::function<void()> beforeDestroy_;
   Log& log_;
   std::string path_;
-  std::string fontBytes_;  // the font file, which every font object reads from (empty: they read the file)
+  // The font file, which every font object reads from: mapped into memory where the system can (a start
+  // then reads only the pages of the glyphs it draws, instead of 5 MB), else read into `copy`; no bytes:
+  // the font objects read the file.
+  struct FontFile {
+    const char* data = nullptr;
+    std::size_t size = 0;
+    bool mapped = false;
+    std::string copy;
+    FontFile() = default;
+    FontFile(const FontFile&) = delete;
+    FontFile& operator=(const FontFile&) = delete;
+    ~FontFile() { clear(); }
+    bool load(const std::string& path);
+    void clear();
+  };
+  FontFile font_;
   int face_ = 0;
   float pointsPerPixel_ = 1.0f;  // font point size that gives a line height of one pixel
   std::map<std::pair<int, int>, TTF_Font*> fonts_;
