@@ -6,6 +6,8 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <string>
+#include <type_traits>
 #include <unordered_map>
 
 #include "engine/audio/audio.h"
@@ -19,17 +21,80 @@ namespace {
 constexpr int kWantRate = kPreferredRate;
 constexpr int kChunkBytes = 1024;
 
+// SDL_mixer is loaded when a sound device is first opened, not with the program: it brings some twenty
+// libraries of its own (its music decoders and synthesisers), which cost every start 4-5 ms before the
+// game's first line ran; a window's start opens the device on its own thread.
+struct Mixer {
+  decltype(&::Mix_OpenAudio) OpenAudio = nullptr;
+  decltype(&::Mix_CloseAudio) CloseAudio = nullptr;
+  decltype(&::Mix_QuerySpec) QuerySpec = nullptr;
+  decltype(&::Mix_AllocateChannels) AllocateChannels = nullptr;
+  decltype(&::Mix_QuickLoad_RAW) QuickLoad_RAW = nullptr;
+  decltype(&::Mix_FreeChunk) FreeChunk = nullptr;
+  decltype(&::Mix_PlayChannel) PlayChannel = nullptr;
+  decltype(&::Mix_HaltChannel) HaltChannel = nullptr;
+  decltype(&::Mix_Volume) Volume = nullptr;
+  decltype(&::Mix_Playing) Playing = nullptr;
+};
+Mixer mixerFns;
+std::string mixerMissing;  // why it could not be loaded; empty once it is
+
+// Loads it once, on whichever thread opens a device first. False, with the reason, when it cannot be.
+bool loadMixer(std::string* why) {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    void* lib = nullptr;
+    std::string tried;
+    for (const char* name : {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"}) {
+      if ((lib = SDL_LoadObject(name))) break;
+      tried += (tried.empty() ? "" : "; ") + std::string(SDL_GetError());
+    }
+    if (!lib) {
+      mixerMissing = "cannot load SDL_mixer (" + tried + ")";
+      return;
+    }
+    bool all = true;
+    auto get = [&](auto& fn, const char* name) {
+      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(SDL_LoadFunction(lib, name));
+      all = all && fn;
+    };
+    Mixer m;
+    get(m.OpenAudio, "Mix_OpenAudio");
+    get(m.CloseAudio, "Mix_CloseAudio");
+    get(m.QuerySpec, "Mix_QuerySpec");
+    get(m.AllocateChannels, "Mix_AllocateChannels");
+    get(m.QuickLoad_RAW, "Mix_QuickLoad_RAW");
+    get(m.FreeChunk, "Mix_FreeChunk");
+    get(m.PlayChannel, "Mix_PlayChannel");
+    get(m.HaltChannel, "Mix_HaltChannel");
+    get(m.Volume, "Mix_Volume");
+    get(m.Playing, "Mix_Playing");
+    if (!all) {
+      mixerMissing = "SDL_mixer lacks a function the game needs";
+      SDL_UnloadObject(lib);
+      return;
+    }
+    mixerFns = m;  // kept loaded for the rest of the program
+  });
+  if (!mixerMissing.empty() && why) *why = mixerMissing;
+  return mixerMissing.empty();
+}
+
+// The loaded mixer: only called once a device is open, so loadMixer() succeeded.
+const Mixer& mix() { return mixerFns; }
+
 bool tryOpen(int maxVoices, std::string* why) {
+  if (!loadMixer(why)) return false;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     *why = SDL_GetError();
     return false;
   }
-  if (Mix_OpenAudio(kWantRate, AUDIO_S16SYS, 2, kChunkBytes) != 0) {
-    *why = Mix_GetError();
+  if (mix().OpenAudio(kWantRate, AUDIO_S16SYS, 2, kChunkBytes) != 0) {
+    *why = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  Mix_AllocateChannels(maxVoices);
+  mix().AllocateChannels(maxVoices);
   return true;
 }
 
@@ -37,15 +102,15 @@ class MixerBackend final : public AudioBackend {
  public:
   explicit MixerBackend(int maxVoices) : voices_(std::size_t(maxVoices)) {
     Uint16 format = 0;
-    if (!Mix_QuerySpec(&rate_, &format, &channels_)) rate_ = kWantRate;
+    if (!mix().QuerySpec(&rate_, &format, &channels_)) rate_ = kWantRate;
     format_ = format;
     const char* driver = SDL_GetCurrentAudioDriver();
     name_ = driver ? driver : "unknown";
   }
   ~MixerBackend() override {
-    Mix_HaltChannel(-1);
-    for (auto& [key, c] : chunks_) Mix_FreeChunk(c.chunk);
-    Mix_CloseAudio();
+    mix().HaltChannel(-1);
+    for (auto& [key, c] : chunks_) mix().FreeChunk(c.chunk);
+    mix().CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
@@ -64,7 +129,7 @@ class MixerBackend final : public AudioBackend {
     cvt.buf = l.bytes.data();
     if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return;
     l.bytes.resize(std::size_t(cvt.needed ? cvt.len_cvt : cvt.len));
-    l.chunk = Mix_QuickLoad_RAW(l.bytes.data(), Uint32(l.bytes.size()));
+    l.chunk = mix().QuickLoad_RAW(l.bytes.data(), Uint32(l.bytes.size()));
     if (!l.chunk) return;
     chunks_.emplace(clip.key, std::move(l));
   }
@@ -73,34 +138,34 @@ class MixerBackend final : public AudioBackend {
     auto it = chunks_.find(std::string(key));
     if (it == chunks_.end()) return kNoVoice;
     int loops = loop ? -1 : 0;
-    int ch = Mix_PlayChannel(-1, it->second.chunk, loops);
+    int ch = mix().PlayChannel(-1, it->second.chunk, loops);
     if (ch < 0) {
       int victim = oldestOneShot();
       if (victim < 0) return kNoVoice;
-      Mix_HaltChannel(victim);
-      ch = Mix_PlayChannel(victim, it->second.chunk, loops);
+      mix().HaltChannel(victim);
+      ch = mix().PlayChannel(victim, it->second.chunk, loops);
       if (ch < 0) return kNoVoice;
     }
     if (std::size_t(ch) >= voices_.size()) voices_.resize(std::size_t(ch) + 1);
     Channel& c = voices_[std::size_t(ch)];
     c.loop = loop;
     c.started = ++starts_;
-    Mix_Volume(ch, toMixVolume(volume));
+    mix().Volume(ch, toMixVolume(volume));
     return Voice(++c.serial) * kChannelSpan + ch;
   }
 
   void stop(Voice v) override {
-    if (int ch = channelOf(v); ch >= 0) Mix_HaltChannel(ch);
+    if (int ch = channelOf(v); ch >= 0) mix().HaltChannel(ch);
   }
   bool playing(Voice v) const override {
     int ch = channelOf(v);
-    return ch >= 0 && Mix_Playing(ch) != 0;
+    return ch >= 0 && mix().Playing(ch) != 0;
   }
   void setVolume(Voice v, float volume) override {
-    if (int ch = channelOf(v); ch >= 0) Mix_Volume(ch, toMixVolume(volume));
+    if (int ch = channelOf(v); ch >= 0) mix().Volume(ch, toMixVolume(volume));
   }
-  int voicesPlaying() const override { return Mix_Playing(-1); }
-  void stopAll() override { Mix_HaltChannel(-1); }
+  int voicesPlaying() const override { return mix().Playing(-1); }
+  void stopAll() override { mix().HaltChannel(-1); }
 
  private:
   static constexpr Voice kChannelSpan = 1024;
@@ -127,7 +192,7 @@ class MixerBackend final : public AudioBackend {
     int best = -1;
     for (std::size_t ch = 0; ch < voices_.size(); ++ch) {
       const Channel& c = voices_[ch];
-      if (c.loop || !Mix_Playing(int(ch))) continue;
+      if (c.loop || !mix().Playing(int(ch))) continue;
       if (best < 0 || c.started < voices_[std::size_t(best)].started) best = int(ch);
     }
     return best;
@@ -224,22 +289,23 @@ class MixerOpening final : public DeviceOpening {
 
   void run() {
     std::string first;
-    bool open = Mix_OpenAudio(kWantRate, AUDIO_S16SYS, 2, kChunkBytes) == 0;
-    if (!open) {
-      first = Mix_GetError();
+    const bool loaded = loadMixer(&why_);
+    bool open = loaded && mix().OpenAudio(kWantRate, AUDIO_S16SYS, 2, kChunkBytes) == 0;
+    if (loaded && !open) {
+      first = SDL_GetError();
       // No usable device: the dummy driver takes the sound and plays it to nowhere, as openMixer's does.
       warnings_.push_back("AUDIO: no sound device (" + first + "), using the silent dummy driver");
       std::string second;
       if (SDL_AudioInit("dummy") != 0)
         second = SDL_GetError();
-      else if (Mix_OpenAudio(kWantRate, AUDIO_S16SYS, 2, kChunkBytes) != 0)
-        second = Mix_GetError();
+      else if (mix().OpenAudio(kWantRate, AUDIO_S16SYS, 2, kChunkBytes) != 0)
+        second = SDL_GetError();
       else
         open = true;
       if (!open) why_ = "no sound device (" + first + "), and the dummy driver failed too (" + second + ")";
     }
     if (open) {
-      Mix_AllocateChannels(maxVoices_);
+      mix().AllocateChannels(maxVoices_);
       device_ = std::make_unique<MixerBackend>(maxVoices_);
       // The clips as they are handed over, until all of them are.
       std::unique_lock<std::mutex> lock(mutex_);
