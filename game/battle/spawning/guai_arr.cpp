@@ -1,6 +1,9 @@
 #include "game/battle/spawning/guai_arr.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 
 #include "engine/scene/world.h"
 #include "game/battle/paths.h"
@@ -22,14 +25,30 @@ eng::Transform* guai_arr::ssccz() {
   if (!unchanged) {
     byDistance_.clear();
     rankedAt_.clear();
+    bool undefined = false;
     for (std::size_t i = 0; i < found_.size(); ++i) {
       eng::Vec3 at = found_[i]->transform().position();
       rankedAt_.push_back(at);
-      byDistance_.push_back({glm::distance(at, from), std::uint32_t(i), found_[i]});
+      const float d = glm::distance(at, from);
+      undefined = undefined || std::isnan(d);
+      const auto inverted = std::uint64_t(~std::bit_cast<std::uint32_t>(d));
+      byDistance_.push_back({inverted << 32 | std::uint64_t(i), found_[i]});
     }
-    std::sort(byDistance_.begin(), byDistance_.end(), [](const Ranked& a, const Ranked& b) {
-      return a.distance != b.distance ? a.distance > b.distance : a.order < b.order;
-    });
+    if (!undefined) {
+      std::sort(byDistance_.begin(), byDistance_.end(), [](const Ranked& a, const Ranked& b) { return a.key < b.key; });
+    } else {
+      // A monster somewhere undefined (NaN) has no place by number: the ranking compares distances as ever.
+      struct ByFloat {
+        float distance;
+        std::uint32_t order;
+      };
+      std::vector<ByFloat> all;
+      for (std::size_t i = 0; i < found_.size(); ++i) all.push_back({glm::distance(rankedAt_[i], from), std::uint32_t(i)});
+      std::sort(all.begin(), all.end(), [](const ByFloat& a, const ByFloat& b) {
+        return a.distance != b.distance ? a.distance > b.distance : a.order < b.order;
+      });
+      for (std::size_t j = 0; j < all.size(); ++j) byDistance_[j] = {0, found_[all[j].order]};
+    }
     rankedFrom_ = found_;
     rankedHero_ = from;
     ranked_ = true;

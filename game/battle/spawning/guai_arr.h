@@ -30,8 +30,9 @@ struct guai_arr : eng::ComponentOf<guai_arr> {
  private:
   std::vector<eng::Entity*> found_;
   struct Ranked {
-    float distance;
-    std::uint32_t order;  // place in the tag search
+    // Farther first, then the place in the tag search, as one number: the distance's bits inverted above
+    // the place (a distance is never negative, so its bits rise with it).
+    std::uint64_t key;
     eng::Entity* entity;
   };
   std::vector<Ranked> byDistance_;
