@@ -133,6 +133,9 @@ class Entity final : public Object {
   // entities.
   const Entity* prototype_ = nullptr;
   std::size_t worldIndex_ = 0;
+  // The World's lists of its name and its tag that it was last put in (the World's business; see Index).
+  void* nameList_ = nullptr;
+  void* tagList_ = nullptr;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
 };

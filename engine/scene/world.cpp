@@ -14,21 +14,34 @@ namespace {
 constexpr int kMaxPhysicsStepsPerFrame = 8;
 }  // namespace
 
-void World::Index::add(const std::string& key, Entity* e) {
-  auto& list = map[key];
+World::Index::List* World::Index::listOf(const std::string& key, void* hint) {
+  auto* known = static_cast<List*>(hint);
+  if (known && *known->key == key) return known;
+  auto [it, made] = map.try_emplace(key);
+  it->second.key = &it->first;
+  return &it->second;
+}
+
+World::Index::List* World::Index::add(const std::string& key, Entity* e, void* hint) {
+  List& list = *listOf(key, hint);
   // Kept in creation order, so the first active one is the first created. A new entity is the newest: at
   // the end.
   auto at = std::upper_bound(list.slots.begin(), list.slots.end(), e->serial(),
                              [](std::uint64_t s, const Slot& slot) { return s < slot.serial; });
   list.slots.insert(at, Slot{e->serial(), e});
+  return &list;
 }
 
-void World::Index::remove(const std::string& key, Entity* e) {
-  auto it = map.find(key);
-  if (it == map.end()) return;
+void World::Index::remove(const std::string& key, Entity* e, void* hint) {
+  auto* known = static_cast<List*>(hint);
+  if (!known || *known->key != key) {
+    auto it = map.find(key);
+    if (it == map.end()) return;
+    known = &it->second;
+  }
   // The list is in creation order: the entity is found by its serial, not by a walk. An emptied list stays:
   // the next entity of that name or tag (a monster, a shot) reuses it.
-  List& list = it->second;
+  List& list = *known;
   auto at = std::lower_bound(list.slots.begin(), list.slots.end(), e->serial(),
                              [](const Slot& slot, std::uint64_t s) { return slot.serial < s; });
   if (at == list.slots.end() || at->entity != e) return;
@@ -162,8 +175,8 @@ Entity& World::createWithId(std::string name, Entity* parent, ObjectId reserved)
   auto owned = std::make_unique<Entity>(*this, std::move(name), nextSerial_++, reserved);
   Entity& e = *owned;
   addEntity(std::move(owned));
-  names_.add(e.name(), &e);
-  tags_.add(e.tag(), &e);
+  e.nameList_ = names_.add(e.name(), &e, nullptr);
+  e.tagList_ = tags_.add(e.tag(), &e, nullptr);
   if (parent) e.transform().setParent(&parent->transform(), false);
   return e;
 }
@@ -211,13 +224,13 @@ void World::unlist(Component& c) {
 }
 
 void World::nameChanged(Entity& e, const std::string& oldName) {
-  names_.remove(oldName, &e);
-  names_.add(e.name(), &e);
+  names_.remove(oldName, &e, e.nameList_);
+  e.nameList_ = names_.add(e.name(), &e, e.nameList_);
 }
 
 void World::tagChanged(Entity& e, const std::string& oldTag) {
-  tags_.remove(oldTag, &e);
-  tags_.add(e.tag(), &e);
+  tags_.remove(oldTag, &e, e.tagList_);
+  e.tagList_ = tags_.add(e.tag(), &e, e.tagList_);
 }
 
 void World::activeChanged(Entity& e) {
@@ -324,8 +337,8 @@ void World::renew(Entity& e, const Entity& original, Entity* parent, ObjectId re
   e.name_.assign(original.name_);
   e.name_.append(suffix);
   e.tag_ = original.tag_;
-  names_.add(e.name_, &e);
-  tags_.add(e.tag_, &e);
+  e.nameList_ = names_.add(e.name_, &e, e.nameList_);
+  e.tagList_ = tags_.add(e.tag_, &e, e.tagList_);
   Transform& t = e.transform();
   t.localPosition_ = original.transform().localPosition_;
   t.localRotation_ = original.transform().localRotation_;
@@ -453,8 +466,8 @@ void World::destroyNow(Entity& e) {
     if (c->started_) c->onDestroy();
     unlist(*c);
   }
-  names_.remove(e.name(), &e);
-  tags_.remove(e.tag(), &e);
+  names_.remove(e.name(), &e, e.nameList_);
+  tags_.remove(e.tag(), &e, e.tagList_);
   if (Transform* p = e.transform().parent()) std::erase(p->children_, &e.transform());
   e.transform().parent_ = nullptr;
   // A copy of a template that is still as the template made it is kept for the next copy; either way every

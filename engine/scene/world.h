@@ -149,11 +149,15 @@ class World final : public EntityOwner {
     struct List {
       std::vector<Slot> slots;
       std::size_t gaps = 0;
+      const std::string* key = nullptr;  // the map's own key: its nodes never move and are never erased
     };
     // Looked up by string_view without building a string: find() runs many times a frame.
     std::unordered_map<std::string, List, StringHash, std::equal_to<>> map;
-    void add(const std::string& key, Entity* e);
-    void remove(const std::string& key, Entity* e);
+    // `hint` is the list the entity was last put in (kept on the entity): when its key is this key, the
+    // string is not hashed again (a renewed copy, a destroyed entity). add returns the list, the next hint.
+    List* add(const std::string& key, Entity* e, void* hint);
+    void remove(const std::string& key, Entity* e, void* hint);
+    List* listOf(const std::string& key, void* hint);
   };
 
   void runStarts();
