@@ -24,6 +24,10 @@ constexpr std::size_t kMaxTurned = 6000;
 constexpr int kAtlasPage = 4096, kFirstPage = 1024, kTurnedPage = 2048;
 // Text pages: lines come and go (damage numbers), so a few smaller pages, the oldest emptied when all are full.
 constexpr int kTextPage = 1024, kTextPages = 4;
+// On OpenGL, what is gathered goes to the device every so many rectangles: Mesa's software GL shades one
+// part of a late battle's frame (about 2,000 rectangles) on its threads while the next part is gathered,
+// instead of all of it after the last (a fifth less time a frame under Xvfb).
+constexpr int kHandOverQuads = 300;
 
 SDL_Color toSdl(Color c) {
   auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
@@ -42,6 +46,11 @@ SdlDraw::SdlDraw(SDL_Renderer* renderer, Log& log, bool software)
     turnedAtlas_ = std::make_unique<TextureAtlas>(renderer, kTurnedPage);
     batch_ = std::make_unique<QuadBatch>(renderer);
     text_.useAtlas(kTextPage, kTextPages);
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::strncmp(info.name, "opengl", 6) == 0 &&
+        SDL_GL_GetCurrentContext())
+      glFlush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+    handOverEvery_ = kHandOverQuads;
   }
   // A line's textures may still be in the batch, or among the queued straight copies, when they go.
   text_.keepSoftCopies(keepSoft_ ? &soft_ : nullptr, [this] { drawQueued(); });
@@ -275,6 +284,12 @@ void SdlDraw::copy(const DevicePicture& pic, const SDL_Rect* src, Vec2 center, V
     batch_->add(p.tex, SDL_FPoint{static_cast<float>(tw), static_cast<float>(th)}, *texels, dst, angle, flipH, flipV,
                 c, blend, trim ? &keep : nullptr);
     ++quads_;
+    if (glFlush_ && handOverEvery_ > 0 && ++sinceHandOver_ >= handOverEvery_) {
+      sinceHandOver_ = 0;
+      batch_->flush();
+      SDL_RenderFlush(renderer_);
+      glFlush_();  // only starts the device on what it has; SDL's view of the GL state stays true
+    }
     return;
   }
   SDL_Texture* tex = p.tex;  // the software renderer's pictures are whole textures
@@ -322,6 +337,7 @@ void SdlDraw::beginFrame(const CanvasViewport& viewport, Color background) {
   text_.beginFrame();  // nothing queued reads the text pages now
   viewport_ = viewport;
   quads_ = 0;
+  sinceHandOver_ = 0;
   directCalls_ = 0;
   if (batch_) batch_->resetCounters();
   int outW = 0, outH = 0;

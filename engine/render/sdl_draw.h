@@ -70,6 +70,11 @@ class SdlDraw final : public RenderContext, public ScreenDraw {
   // sources. Returns the bytes freed (textures counted at 4 bytes a texel).
   std::size_t releaseUnused();
 
+  // On an OpenGL renderer, what is gathered goes to the device every `quads` rectangles (0: only when the
+  // frame is shown), so a GL that draws on threads of its own starts on the first part of the frame while
+  // the rest is gathered. The same commands in the same order: the same picture.
+  void handOverEvery(int quads) { handOverEvery_ = quads; }
+
   // Counters of the current frame, for benchmarks.
   int quadsThisFrame() const { return quads_; }
   // Calls that reached the renderer: one a rectangle for the software renderer, one a run of rectangles on
@@ -160,6 +165,8 @@ class SdlDraw final : public RenderContext, public ScreenDraw {
   std::unique_ptr<QuadBatch> batch_;
   int directCalls_ = 0;  // draw calls made around the batch (fills, fans)
   double filled_ = 0;
+  void (*glFlush_)() = nullptr;  // the GL context's glFlush, when SDL draws through OpenGL
+  int handOverEvery_ = 0, sinceHandOver_ = 0;
   // A hardware renderer's screen grade: the tint and the vignette as one picture of the area's size,
   // multiplied in one pass (made again when the size or the grade changes).
   struct PostGrade {

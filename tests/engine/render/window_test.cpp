@@ -1,6 +1,7 @@
 // The window path and the offscreen path draw the same picture. Under ctest's dummy video driver a window
 // has no hardware renderer, so this compares the window's software fallback with the offscreen renderer;
 // run under Xvfb with SDL_VIDEODRIVER=x11 it compares SDL's OpenGL renderer with the software one.
+#include "engine/render/sdl_draw.h"
 #include "support/render_fixture.h"
 
 namespace {
@@ -58,6 +59,8 @@ TEST_F(WindowPicture, WindowFallbackMatchesOffscreen) {
   std::string why;
   auto windowed = eng::SdlBackend::forWindow(window, world.log(), false, &why);
   ASSERT_TRUE(windowed) << why;
+  // On OpenGL, hand what is gathered to the device every few rectangles: the picture must not change.
+  windowed->draw().handOverEvery(4);
   world.service<eng::RenderService>().setBackend(windowed.get());
   frames(2);  // the second frame draws its text from the text pages, where lines move after their first
   // The GUI pass reaches the window and renderer through the bridge.
