@@ -125,8 +125,10 @@ int reportScript(const eng::World& w) {
   return kScriptFailed;
 }
 
+// The run's summary line, then the tally line that the tuning tools read.
 void printSummary(eng::World& world, std::uint64_t seed) {
-  std::printf("%s\n", world.service<game::RunStats>().summary(world, seed).c_str());
+  const auto& stats = world.service<game::RunStats>();
+  std::printf("%s\n%s\n", stats.summary(world, seed).c_str(), stats.tally(world).c_str());
 }
 
 bool scriptDoneOutsideABattle(eng::World& w) {

@@ -6,6 +6,7 @@
 #include "engine/assets/assets.h"
 #include "engine/scene/world.h"
 #include "game/battle/run_end/gameover.h"
+#include "game/battle/run_end/run_tally.h"
 #include "game/battle/stage/Timee.h"
 #include "game/battle/paths.h"
 #include "game/data/MyData.h"
@@ -15,7 +16,34 @@ namespace game {
 
 void RunStats::endFrame(eng::World& world) {
   world.findWithTag(names::kMonsterTag, monsters_);
-  aliveMax = std::max(aliveMax, int(monsters_.size()));
+  const int alive = int(monsters_.size());
+  aliveMax = std::max(aliveMax, alive);
+  sceneTime_ += world.time().deltaTime;
+  // The stage clock is looked for twice a second until it is found; then it is held.
+  Timee* clock = clock_.get();
+  if (!clock && world.time().frameCount % 30 == 0) {
+    world.forEachActiveComponent([&clock](eng::Component& c) {
+      if (!clock) clock = eng::componentCast<Timee>(&c);
+    });
+    clock_ = clock;
+  }
+  if (!clock) return;
+  const bool bossPhase = !clock->v;
+  const int minute = bossPhase ? kMinutes - 1 : std::clamp(clock->c, 0, kMinutes - 2);
+  if (levelUps > levelUpsSeen_) {
+    levelUpsInMinute[minute] += levelUps - levelUpsSeen_;
+    levelUpsSeen_ = levelUps;
+  }
+  if (!bossPhase && (clock->c == 3 || clock->c == 4)) {
+    aliveLateSum += alive;
+    ++aliveLateFrames;
+  }
+  if (!bossPhase) return;
+  if (bossCameAt < 0) bossCameAt = sceneTime_;
+  if (bossFellAt < 0 && world.assets().hasRecord(records::kRunState)) {
+    const auto* md = world.assets().load<MyData>(records::kRunState);
+    if (md && md->boss生命 <= 0) bossFellAt = sceneTime_;
+  }
 }
 
 namespace {
@@ -83,6 +111,28 @@ std::string RunStats::summary(eng::World& world, std::uint64_t seed) const {
                 md ? md->生命 : 0.0f, levelUps, result, o.boss.c_str(), profile ? profile->金币 : 0,
                 profile ? profile->体力 : 0, profile ? profile->lv : 0);
   return buf;
+}
+
+std::string RunStats::tally(eng::World& world) const {
+  const MyData* md = world.assets().hasRecord(records::kRunState) ? world.assets().load<MyData>(records::kRunState) : nullptr;
+  const double fight = bossCameAt >= 0 && bossFellAt >= 0 ? bossFellAt - bossCameAt : -1.0;
+  char buf[256];
+  std::snprintf(buf, sizeof buf, "tally: boss_came=%.1f boss_fight=%.1f life_max=%d level_ups_by_minute=%d,%d,%d,%d,%d,%d alive_late=%.1f",
+                bossCameAt, fight, md ? md->生命上限 : 0, levelUpsInMinute[0], levelUpsInMinute[1], levelUpsInMinute[2],
+                levelUpsInMinute[3], levelUpsInMinute[4], levelUpsInMinute[5],
+                aliveLateFrames ? aliveLateSum / aliveLateFrames : 0.0);
+  std::string out = buf;
+  static constexpr const char* kWeaponWords[] = {"flame", "darts", "missile", "wheel", "halo", "poison", "stone"};
+  static_assert(std::size(kWeaponWords) == RunTally::kWeapons, "one word per weapon");
+  out += " damage=";
+  const auto* tally = world.findService<RunTally>();
+  const double total = tally ? double(tally->dealtTotal()) : 0.0;
+  for (int i = 0; i < RunTally::kWeapons; ++i) {
+    const double share = total > 0 ? 100.0 * double(tally->dealtBy(i)) / total : 0.0;
+    std::snprintf(buf, sizeof buf, "%s%s:%.1f", i ? "," : "", kWeaponWords[i], share);
+    out += buf;
+  }
+  return out;
 }
 
 }  // namespace game
