@@ -6,12 +6,20 @@
 // a summary of the climb.
 //
 //   huoyan-progress [--policy upgrader|drops|bare] [--players N] [--runs N] [--seed N] [--until STAGE]
-//                   [--game PATH] [--keep DIR] [--quiet]
+//                   [--game PATH] [--keep DIR] [--snapshots DIR] [--quiet]
+//   huoyan-progress --from DATA_DIR --stage N [--runs N] [--players N] ...
+//
+// --keep keeps each player's data folder there; --snapshots copies it as the player first plays stage 5,
+// 10, 15, ...; --from plays stage N --runs times from fresh copies of such a folder (a trial, to tune one
+// stage against one player's state), --players at a time.
 //
 // The policies: upgrader opens chests with all its gold (equipment and rune chests in turn), equips every
 // item that raises its totals, installs every rune that does (a full board swaps out its weakest rune) and
-// discards the rest; drops equips only what victories pay and opens nothing; bare equips nothing. A
-// defeat is taken as it comes: the tool's players do not revive.
+// discards the rest; drops equips only what victories pay and opens nothing; bare equips nothing. Every
+// player plays the stage after the best one it has won, once its level opens it; after a defeat there it
+// plays its best stage once more (for the gold, the item and the experience) before it tries again. A
+// defeat is taken as it comes: the tool's players do not revive. A wall is five defeats at one stage
+// without a win there between them.
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -50,9 +58,12 @@ struct Options {
   int players = 3;
   int runs = 300;
   unsigned seed = 1;
-  int until = 50;  // a player stops once it has won this stage
+  int until = 48;  // a player stops once it has won this stage (48: the last the selector offers)
   std::string game;
   std::string keep;
+  std::string snapshots;  // copies of a player's folder as it first reaches stages 5, 10, 15, ...
+  std::string from;       // a trial: every run starts from a copy of this data folder
+  int stage = 0;          // the trial's stage
   bool quiet = false;
 };
 
@@ -217,8 +228,8 @@ struct RunRecord {
   int player = 0, run = 0, day = 0;
   int stage = 0, levelBefore = 0, levelAfter = 0;
   bool won = false;
-  double life = 0, lifeMax = 0, bossFight = -1, aliveLate = 0;
-  int kills = 0, gold = 0;
+  double life = 0, lifeMax = 0, bossCame = 0, bossFight = -1, aliveLate = 0;
+  int kills = 0, gold = 0, stamina = 0, attack = 0;
   std::array<int, 6> levelUpsByMinute{};
   std::array<double, 7> damage{};
   double gearWorth = 0;
@@ -245,7 +256,7 @@ class Player {
     for (int r = 1; r <= o_.runs; ++r) {
       auto p = profile();
       if (!p) break;
-      if (p->体力 <= 0) rest(p->体力);
+      if (p->体力 <= 0) rest();
       clock_.keepAwake();
       if (o_.policy == Policy::upgrader && p->金币 >= 10) {
         std::string shop = "tap 商店\nwait 5\n";
@@ -255,49 +266,103 @@ class Player {
         p = profile();
         if (!p) break;
       }
-      const int stage = std::min(p->lv + 1, 48);
-      RunRecord rec;
-      rec.player = index_;
-      rec.run = r;
-      rec.day = clock_.day() + 1;
-      rec.levelBefore = p->lv;
-      const std::string script = kToStart + planEquipment(*p, o_.policy) + "tap 战斗\nwait 5\ntap 开始战斗\nwait scene stage" +
-                                 std::to_string(stage) + "\n";
-      Ran ran;
-      if (!launch(script, true, &ran)) break;
-      rec.stage = std::atoi(field(ran.out, "run: ", "scene").c_str() + 5);
-      rec.won = field(ran.out, "run: ", "result") == "victory";
-      rec.life = number(ran.out, "run: ", "life");
-      rec.kills = int(number(ran.out, "run: ", "kills"));
-      rec.lifeMax = number(ran.out, "tally: ", "life_max");
-      rec.bossFight = number(ran.out, "tally: ", "boss_fight");
-      rec.aliveLate = number(ran.out, "tally: ", "alive_late");
-      std::istringstream ups(field(ran.out, "tally: ", "level_ups_by_minute"));
-      std::string part;
-      for (int i = 0; i < 6 && std::getline(ups, part, ','); ++i) rec.levelUpsByMinute[i] = std::atoi(part.c_str());
-      std::istringstream dmg(field(ran.out, "tally: ", "damage"));
-      for (int i = 0; i < 7 && std::getline(dmg, part, ','); ++i) rec.damage[i] = std::atof(part.substr(part.find(':') + 1).c_str());
+      // The next stage after the best one won, once the level opens it; else, and once after every defeat
+      // there, the best one won again, for its gold, its item and its experience (a stage lower still if
+      // that one was lost too).
+      int stage = std::min(best_ + 1, std::min(p->lv + 1, kLastSelectable));
+      if (lostFrontier_ && best_ > 0) stage = std::max(1, std::min(best_ - farmDepth_, stage));
+      if (!o_.snapshots.empty() && stage % 5 == 0 && stage > snapped_) {
+        snapped_ = stage;
+        const fs::path to = fs::path(o_.snapshots) / ("player" + std::to_string(index_) + "-stage" + std::to_string(stage));
+        fs::remove_all(to);
+        fs::create_directories(to);
+        fs::copy(dir_, to, fs::copy_options::recursive);
+      }
+      auto played = play(*p, stage, r);
+      if (!played) break;
+      RunRecord& rec = *played;
       auto after = profile();
       if (!after) break;
-      rec.levelAfter = after->lv;
-      rec.gold = after->金币;
-      rec.gearWorth = worth(*after);
       // The run took its clock time, the panels a minute more.
-      clock_.minutes += long((number(ran.out, "tally: ", "boss_came") + std::max(0.0, rec.bossFight) + 60) / 60) + 1;
+      clock_.minutes += long((rec.bossCame + std::max(0.0, rec.bossFight) + 60) / 60) + 1;
+      if (rec.stage > best_) {  // an attempt at the frontier
+        lostFrontier_ = !rec.won;
+        farmDepth_ = 0;
+        if (rec.won) best_ = rec.stage;
+      } else if (lostFrontier_) {  // a farming run: lost, the next goes lower; won, the frontier again
+        if (rec.won) lostFrontier_ = false;
+        else farmDepth_ = std::min(farmDepth_ + 1, best_ - 1);
+      }
       runs.push_back(rec);
-      print(rec, after->体力);
-      if (rec.won && rec.stage >= o_.until) break;
+      print(rec);
+      if (rec.won && rec.stage >= std::min(o_.until, kLastSelectable)) break;  // the last stage the selector offers
     }
     return runs;
+  }
+
+  // One run of stage from profile p (as saved): the bag put in order, the stage chosen, the bot in battle.
+  std::optional<RunRecord> play(const game::zb& p, int stage, int runNumber) {
+    const int offered = p.lv + 1;  // where the stage selector starts (its arrows keep within 1..48)
+    std::string select;
+    for (int k = offered; k > stage; --k) select += "tap 上一关\nwait 10\n";
+    select += "wait text 第 " + std::to_string(stage) + " 关\n";
+    RunRecord rec;
+    rec.player = index_;
+    rec.run = runNumber;
+    rec.day = clock_.day() + 1;
+    rec.levelBefore = p.lv;
+    const std::string script = kToStart + planEquipment(p, o_.policy) + "tap 战斗\nwait 5\n" + select +
+                               "tap 开始战斗\nwait scene stage" + std::to_string(stage) + "\n";
+    Ran ran;
+    if (!launch(script, true, &ran)) return std::nullopt;
+    rec.stage = std::atoi(field(ran.out, "run: ", "scene").c_str() + 5);
+    rec.won = field(ran.out, "run: ", "result") == "victory";
+    rec.life = number(ran.out, "run: ", "life");
+    rec.kills = int(number(ran.out, "run: ", "kills"));
+    rec.lifeMax = number(ran.out, "tally: ", "life_max");
+    rec.bossCame = number(ran.out, "tally: ", "boss_came");
+    rec.bossFight = number(ran.out, "tally: ", "boss_fight");
+    rec.aliveLate = number(ran.out, "tally: ", "alive_late");
+    std::istringstream ups(field(ran.out, "tally: ", "level_ups_by_minute"));
+    std::string part;
+    for (int i = 0; i < 6 && std::getline(ups, part, ','); ++i) rec.levelUpsByMinute[i] = std::atoi(part.c_str());
+    std::istringstream dmg(field(ran.out, "tally: ", "damage"));
+    for (int i = 0; i < 7 && std::getline(dmg, part, ','); ++i) rec.damage[i] = std::atof(part.substr(part.find(':') + 1).c_str());
+    auto after = profile();
+    if (!after) return std::nullopt;
+    rec.levelAfter = after->lv;
+    rec.gold = after->金币;
+    rec.stamina = after->体力;
+    rec.attack = game::heroTotals(*after).攻击;
+    rec.gearWorth = worth(*after);
+    return rec;
+  }
+
+  void print(const RunRecord& r) const {
+    if (o_.quiet) return;
+    std::lock_guard<std::mutex> l(outputLock);
+    std::printf("player=%d run=%d day=%d stage=%d level=%d->%d result=%s life=%.0f/%.0f boss_fight=%.1f kills=%d "
+                "alive_late=%.0f attack=%d worth=%.0f gold=%d stamina=%d\n",
+                r.player, r.run, r.day, r.stage, r.levelBefore, r.levelAfter, r.won ? "victory" : "defeat", r.life, r.lifeMax,
+                r.bossFight, r.kills, r.aliveLate, r.attack, r.gearWorth, r.gold, r.stamina);
+    std::fflush(stdout);
+  }
+  // A trial run: stage from a fresh copy of the folder `from`, with this seed.
+  std::optional<RunRecord> trial(const std::string& from, int stage, int runNumber) {
+    fs::remove_all(dir_);
+    fs::copy(from, dir_, fs::copy_options::recursive);
+    launches_ = runNumber;
+    auto p = profile();
+    if (!p) return std::nullopt;
+    return play(*p, stage, runNumber);
   }
 
  private:
   static constexpr const char* kToStart = "wait scene chushi\ntap 开始游戏\nwait scene star\nwait 5\n";
 
   // No stamina left: the player comes back three hours later, or the next morning.
-  void rest(int stamina) {
-    const int hours = std::max(1, std::min(3, 1 - stamina));
-    clock_.minutes = (clock_.minutes / 60 + hours) * 60;
+  void rest() {
+    clock_.minutes = (clock_.minutes / 60 + 3) * 60;
     clock_.keepAwake();
   }
 
@@ -346,20 +411,17 @@ class Player {
     return p;
   }
 
-  void print(const RunRecord& r, int stamina) const {
-    if (o_.quiet) return;
-    std::lock_guard<std::mutex> l(outputLock);
-    std::printf("player=%d run=%d day=%d stage=%d level=%d->%d result=%s life=%.0f/%.0f boss_fight=%.1f kills=%d "
-                "alive_late=%.0f worth=%.0f gold=%d stamina=%d\n",
-                r.player, r.run, r.day, r.stage, r.levelBefore, r.levelAfter, r.won ? "victory" : "defeat", r.life, r.lifeMax,
-                r.bossFight, r.kills, r.aliveLate, r.gearWorth, r.gold, stamina);
-    std::fflush(stdout);
-  }
+
 
   const Options& o_;
   int index_;
   fs::path dir_;
   Clock clock_;
+  static constexpr int kLastSelectable = 48;  // the selector's last stage
+  int best_ = 0;          // the highest stage won
+  bool lostFrontier_ = false;
+  int farmDepth_ = 0;     // how far below the best stage the next farming run goes
+  int snapped_ = 0;
   int launches_ = 0;
   int chests_ = 0;
 };
@@ -375,9 +437,10 @@ double median(std::vector<double> v) {
 
 void summarise(const Options& o, const std::vector<std::vector<RunRecord>>& players) {
   static const char* kPolicy[] = {"upgrader", "drops", "bare"};
-  std::printf("summary: policy=%s players=%zu\n", kPolicy[int(o.policy)], players.size());
+  std::printf("summary: policy=%s players=%zu%s\n", kPolicy[int(o.policy)], players.size(),
+              o.from.empty() ? "" : (" trial of stage " + std::to_string(o.stage) + " from " + o.from).c_str());
   // Runs until a stage is first played, each player; and the first wall (5 defeats in a row at one stage).
-  for (std::size_t p = 0; p < players.size(); ++p) {
+  for (std::size_t p = 0; p < players.size() && o.from.empty(); ++p) {
     const auto& runs = players[p];
     std::string reach;
     for (int k : {5, 10, 20, 30, 40, 50}) {
@@ -389,12 +452,13 @@ void summarise(const Options& o, const std::vector<std::vector<RunRecord>>& play
         }
       reach += " " + std::to_string(k) + ":" + (at < 0 ? std::string("-") : std::to_string(at));
     }
-    int wall = -1, wallRun = -1, streak = 0, streakStage = 0, best = 0;
+    // Defeats at one stage in a row count across the farming runs played at lower stages between them.
+    int wall = -1, wallRun = -1, best = 0;
+    std::map<int, int> streak;
     for (const auto& r : runs) {
       if (r.won) best = std::max(best, r.stage);
-      streak = (!r.won && r.stage == streakStage) ? streak + 1 : (r.won ? 0 : 1);
-      streakStage = r.stage;
-      if (streak >= 5 && wall < 0) wall = r.stage, wallRun = r.run;
+      streak[r.stage] = r.won ? 0 : streak[r.stage] + 1;
+      if (streak[r.stage] >= 5 && wall < 0) wall = r.stage, wallRun = r.run;
     }
     const auto& last = runs.empty() ? RunRecord{} : runs.back();
     std::printf("player %zu: runs=%zu days=%d runs_to_stage%s first_wall=%s best_won=%d level=%d last_stage=%d\n", p + 1,
@@ -429,7 +493,9 @@ void summarise(const Options& o, const std::vector<std::vector<RunRecord>>& play
                 median(alive), meanEarly, meanLate, dmg[0], dmg[1], dmg[2], dmg[3], dmg[4], dmg[5], dmg[6]);
   }
   // Boss fights at the stages that mark the climb.
-  for (int k : {1, 5, 10, 15, 20, 25, 30, 40, 50}) {
+  std::vector<int> marks = {1, 5, 10, 15, 20, 25, 30, 40, 50};
+  if (!o.from.empty()) marks = {o.stage};
+  for (int k : marks) {
     std::vector<double> fight, life;
     int played = 0, wins = 0;
     for (const auto& runs : players)
@@ -449,7 +515,8 @@ void summarise(const Options& o, const std::vector<std::vector<RunRecord>>& play
 int usage(const char* why) {
   std::fprintf(stderr,
                "huoyan-progress: %s\nusage: huoyan-progress [--policy upgrader|drops|bare] [--players N] [--runs N] [--seed N]\n"
-               "                       [--until STAGE] [--game PATH] [--keep DIR] [--quiet]\n",
+               "                       [--until STAGE] [--game PATH] [--keep DIR] [--snapshots DIR] [--quiet]\n"
+               "       huoyan-progress --from DATA_DIR --stage N [--runs N] [--players N] [--policy P] ...\n",
                why);
   return 2;
 }
@@ -488,6 +555,12 @@ int main(int argc, char** argv) {
       o.seed = unsigned(s);
     } else if (a == "--game" && has) {
       o.game = argv[++i];
+    } else if (a == "--snapshots" && has) {
+      o.snapshots = argv[++i];
+    } else if (a == "--from" && has) {
+      o.from = argv[++i];
+    } else if (a == "--stage") {
+      if (!count(o.stage) || o.stage > 48) return usage("--stage wants a stage from 1 to 48");
     } else if (a == "--keep" && has) {
       o.keep = argv[++i];
     } else if (a == "--quiet") {
@@ -497,12 +570,24 @@ int main(int argc, char** argv) {
     }
   }
   if (!fs::exists(o.game)) return usage(("the game is not at " + o.game + " (--game PATH)").c_str());
+  if (!o.from.empty() && (o.stage <= 0 || !fs::exists(fs::path(o.from) / "gamesave")))
+    return usage("--from wants a data folder with a save file, and --stage the stage to play");
   std::vector<std::vector<RunRecord>> results(std::size_t(o.players));
   std::vector<std::thread> threads;
   for (int p = 0; p < o.players; ++p)
     threads.emplace_back([&o, &results, p] {
       Player player(o, p + 1);
-      results[std::size_t(p)] = player.climb();
+      if (o.from.empty()) {
+        results[std::size_t(p)] = player.climb();
+        return;
+      }
+      // A trial: the runs are shared out among the players, each from a fresh copy of the folder.
+      for (int r = p + 1; r <= o.runs; r += o.players) {
+        auto rec = player.trial(o.from, o.stage, r);
+        if (!rec) break;
+        player.print(*rec);
+        results[std::size_t(p)].push_back(*rec);
+      }
     });
   for (auto& t : threads) t.join();
   summarise(o, results);
