@@ -121,6 +121,35 @@ TEST_F(FlowE2eTest, GivingTheReviveUpLeavesTheDefeatStanding) {
   EXPECT_EQ(saved().体力, 8);
 }
 
+// Two given-up runs of stage 1 leave 40 experience; the third run's defeat reaches the first threshold
+// (60): level 1 with nothing over. Revived and defeated again, the run still pays that one defeat, as a
+// run that ended only once would.
+TEST_F(FlowE2eTest, ARevivedRunThatGainedALevelPaysItsDefeatOnce) {
+  const std::string givenUp =
+      "tap 开始战斗\n"
+      "wait scene stage1\n"
+      "wait 120\n"
+      "tap 暂停\n"
+      "tap 放弃\n"
+      "wait text 放弃复活\n";
+  const GameRun r = play(std::string(kIntoTheGame) +
+                         givenUp + "tap 返回\nwait scene star\n" +
+                         givenUp + "tap 返回\nwait scene star\n" +
+                         givenUp + "tap 复活\nwait 120\n" +
+                         "tap 暂停\n"
+                         "tap 放弃\n"
+                         "wait text 放弃复活\n"
+                         "tap 返回\n"
+                         "wait scene star\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  const game::zb p = saved();
+  EXPECT_EQ(p.lv, 1);
+  EXPECT_EQ(p.lvint, 0) << "40 + 20 reaches 60 once; the second defeat pays the same, not 40 + 20 at level 1";
+  EXPECT_EQ(p.体力, 7);
+  EXPECT_TRUE(p.a.empty());
+  EXPECT_EQ(p.金币, 30);
+}
+
 // The bot plays stage 1 to its end on a fresh profile and wins (seed 2 does today; should tuning turn it
 // into a loss, pick a seed that wins): the victory pays 100 experience (a level), 2 x 0 + 10 gold and the
 // first blue item of level 0.

@@ -136,9 +136,10 @@ Built buildResult(eng::World& w, game::MyData* md, eng::Entity& yyy, eng::Entity
   auto& revive = defeatRow.add<game::yyyyydfs>();
   revive.bb = yyy;
   eng::Ref<game::yyyyydfs> rv(revive);
-  // Three side by side: revive, give the revive up, back.
-  button(w, defeatRow, "revive", "复活", keys::buttonGreen, Vec2(0.5f), Vec2(-320, 0), Vec2(290, 140),
-         [rv] { if (rv) rv->ssss(); }, 64);
+  // Three side by side: revive, give the revive up, back. The free revive comes once a run: it hides its
+  // own button when used, and the advert's revive stays.
+  revive.offer = button(w, defeatRow, "revive", "复活", keys::buttonGreen, Vec2(0.5f), Vec2(-320, 0), Vec2(290, 140),
+                        [rv] { if (rv) rv->ssss(); }, 64).entity();
   button(w, defeatRow, "back", "返回", keys::buttonBlue, Vec2(0.5f), Vec2(320, 0), Vec2(290, 140), goBack, 64);
   // Under the plate: the row's middle is 95 above the plate's bottom, the advert's 160 above the screen's.
   const float adBelow = -(95 + kPlateBottom - 160);

@@ -64,6 +64,12 @@ void face(const eng::Ref<eng::Entity>& spine, bool left) {
   if (spine) spine->transform().setLocalScale(left ? eng::Vec3(-1, 1, 1) : eng::Vec3(1, 1, 1));
 }
 
+// What one touch of damage `h` costs: 0.15 less per point of armour, but never under a tenth of `h`.
+float touchDamage(std::int32_t h, float armour) {
+  const float full = float(h);
+  return std::max(0.1f * full, full - 0.15f * armour);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- play
@@ -114,9 +120,8 @@ void play::touched(eng::Entity& other) {
 
 void play::selfhit(int /*g*/) {
   if (!md) return;
-  float armour = zb ? float(zb->护甲) : 0.0f;
-  // No floor: enough armour turns a touch into healing.
-  md->生命 = md->生命 - (float(hitnu) - 0.15f * armour);
+  const float armour = zb ? float(zb->护甲) : 0.0f;
+  md->生命 -= touchDamage(hitnu, armour);
   r = showLife(md, lm, r);
   // The red edges of the screen, unless the player turned screen flashes off.
   if (readability(world()).flashAndShake) setAnimatorBool(world().find(names::kHitFlash), "New Bool", true);

@@ -11,7 +11,8 @@ struct zb;
 
 // The hero. At run start it resets its life, puts on the equipped looks and sums the stat totals; every
 // frame it walks along the joystick's direction inside the arena; enemy touches cost it life, at most
-// once every 0.25 s, less 0.15 per point of armour.
+// once every 0.25 s, less 0.15 per point of armour but never under a tenth of the touch, so armour
+// never turns a touch into healing.
 struct play : eng::ComponentOf<play> {
   eng::Ref<eng::Entity> ss;     // carries the joystick
   eng::Ref<eng::Entity> spine;  // the animated body: "idle" parameter, facing by scale

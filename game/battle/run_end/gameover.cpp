@@ -41,6 +41,7 @@ void gameover::start() {
   zbb = assets.load<zb>(records::kProfile);
   zbkS = assets.load<zbk>(records::kCatalogue);
   copyTableToProfile();
+  startLevel_ = lv ? lv->LV : zbb ? zbb->lv : 0;
   if (eng::Entity* e = world().find("save")) save = *e;
   istr = false;
   s = false;
@@ -52,21 +53,30 @@ void gameover::copyTableToProfile() {
   zbb->lvint = lv->LVint;
 }
 
-std::optional<zb::zzb> gameover::fga() {
+std::optional<zb::zzb> gameover::fga() { return zbb ? dropOfLevel(zbb->lv) : std::nullopt; }
+
+std::optional<zb::zzb> gameover::dropOfLevel(int playerLevel) {
   if (!zbb || !zbkS) return std::nullopt;
   std::vector<zb::zzb> candidates;
   // A level with no blue entry in the pool falls back to the nearest lower one, so a gap in the
   // catalogue costs the player a better item, never the whole drop.
-  for (int level = zbb->lv; level >= 0 && candidates.empty(); --level)
+  for (int level = playerLevel; level >= 0 && candidates.empty(); --level)
     appendEquipmentCandidates(zbkS->zb, 0, kDropPool, zb::品质::蓝, level, candidates);
   if (candidates.empty()) {
-    world().log().warning("RUN END: no blue item at or below level " + std::to_string(zbb->lv) +
+    world().log().warning("RUN END: no blue item at or below level " + std::to_string(playerLevel) +
                           " in the drop pool; this victory drops nothing");
     return std::nullopt;
   }
   const int count = static_cast<int>(candidates.size());
   const int i = world().random().range(0, count - 1);
   return candidates[static_cast<std::size_t>(i)];
+}
+
+bool gameover::payExperience(std::int32_t experience) {
+  if (!lv) return false;
+  lv->LV = startLevel_;
+  lv->LVint = lvint + experience;
+  return levelCheck();
 }
 
 bool gameover::levelCheck() {
@@ -83,15 +93,20 @@ void gameover::placeBanner(const eng::Entity* banner) {
 
 void gameover::victory() {
   placeBanner(胜利);
-  std::optional<zb::zzb> drop = fga();
-  ffzz = drop.value_or(zb::zzb{});
-  if (drop && zbb) zbb->a.push_back(ffzz);
-  if (lv) lv->LVint = lvint + JYmax;
-  金币 = zbb ? zbb->lv * 2 + 10 : 10;
-  if (zbb) zbb->金币 += 金币;
-  if (levelCheck()) setActive(imzb, zbb && zbb->装备格);
+  // The gold and the drop come once a run, at the level it started at: a victory settled again (a revive
+  // while the boss is down, the re-check) shows what it paid and pays nothing more.
+  if (!victoryPaid_) {
+    std::optional<zb::zzb> drop = dropOfLevel(startLevel_);
+    ffzz = drop.value_or(zb::zzb{});
+    dropped_ = drop.has_value();
+    if (drop && zbb) zbb->a.push_back(ffzz);
+    金币 = startLevel_ * 2 + 10;
+    if (zbb) zbb->金币 += 金币;
+    victoryPaid_ = true;
+  }
+  if (payExperience(JYmax)) setActive(imzb, zbb && zbb->装备格);
   if (imzb) setShownSprite(imzb.get(), ffzz.tex);
-  if (!drop) setActive(imzb, false);
+  if (!dropped_) setActive(imzb, false);
   if (aaa)
     if (auto* spine = aaa->get<ui_spine>()) spine->aa = "ender";
   setText(JY, JYmax);
@@ -101,8 +116,7 @@ void gameover::victory() {
 
 void gameover::defeat() {
   placeBanner(失败);
-  if (lv) lv->LVint = lvint + JYmin;
-  if (levelCheck()) setActive(imzb, false);
+  if (payExperience(JYmin)) setActive(imzb, false);
   if (aaa)
     if (auto* spine = aaa->get<ui_spine>()) spine->aa = "ender2";
   istr = true;

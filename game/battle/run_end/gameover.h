@@ -50,10 +50,18 @@ struct gameover : eng::ComponentOf<gameover> {
   void loadBanners();
   void victory();
   void defeat();
+  std::optional<zb::zzb> dropOfLevel(int level);
+  // The table back at the run's start, then `experience` on top and the level check: a revived run that
+  // ends again pays its last result in place of the earlier one. True when the level was raised.
+  bool payExperience(std::int32_t experience);
   // True when the level was raised.
   bool levelCheck();
   void copyTableToProfile();
   void placeBanner(const eng::Entity* banner);
+
+  std::int32_t startLevel_ = 0;  // the level the run started at
+  bool victoryPaid_ = false;     // this run's victory has paid its gold and its drop
+  bool dropped_ = false;         // and an item did drop
 };
 
 }  // namespace game

@@ -9,14 +9,19 @@
 #include "game/battle/looks.h"
 #include "game/battle/run_end/run_tally.h"
 #include "game/battle/shown_text.h"
+#include "game/battle/stage/Timee.h"
 #include "game/data/MyData.h"
 
 namespace game {
 
+std::string clockText(int minute, int second) {
+  std::string ss = std::to_string(second);
+  return std::to_string(minute) + ":" + (ss.size() < 2 ? "0" : "") + ss;
+}
+
 std::string runClock(double seconds) {
   long long s = seconds > 0 ? static_cast<long long>(seconds) : 0;
-  std::string ss = std::to_string(s % 60);
-  return std::to_string(s / 60) + ":" + (ss.size() < 2 ? "0" : "") + ss;
+  return clockText(int(s / 60), int(s % 60));
 }
 
 const char* sourceName(const char* from) { return from && *from ? from : "其他"; }
@@ -38,16 +43,32 @@ void run_summary::update() {
   std::uint32_t stamp = tally ? tally->stamp() : 0;
   // Victory is decided first: both lives at zero on one frame is a victory, with no recap.
   const bool defeat = md && md->生命 <= 0 && md->boss生命 > 0;
-  if (stamp == shownStamp_ && defeat == shownDefeat_) return;
+  const int reading = clockReading();
+  if (stamp == shownStamp_ && defeat == shownDefeat_ && reading == shownClock_) return;
   shownStamp_ = stamp;
   shownDefeat_ = defeat;
+  shownClock_ = reading;
   show(defeat);
+}
+
+int run_summary::clockReading() {
+  if (!clock && !clockSought_)
+    world().forEachActiveComponent([this](eng::Component& c) {
+      if (!clock && eng::componentCast<Timee>(&c)) clock = c.entity();
+    });
+  clockSought_ = true;
+  const Timee* t = clock ? clock->get<Timee>() : nullptr;
+  return t ? t->c * 100 + t->b : -1;
 }
 
 void run_summary::show(bool defeat) {
   auto* tally = world().findService<RunTally>();
   const double now = world().time().time;
-  if (time) setShownText(*time, runClock(tally ? tally->seconds(now) : 0));
+  // The time the stage clock shows (61-second minutes); the run's own seconds only where no clock runs.
+  const int reading = clockReading();
+  if (time)
+    setShownText(*time, reading >= 0 ? clockText(reading / 100, reading % 100)
+                                     : runClock(tally ? tally->seconds(now) : 0));
   if (kills) setShownText(*kills, std::to_string(tally ? tally->kills() : 0));
   showChart();
   if (recap) recap->setActive(defeat);

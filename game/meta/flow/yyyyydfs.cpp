@@ -9,6 +9,9 @@
 namespace game {
 
 void yyyyydfs::ssss() {
+  if (used) return;
+  used = true;
+  if (offer) offer->setActive(false);
   if (auto* md = world().assets().load<MyData>(records::kRunState)) md->生命 = kReviveLife;
   if (auto* g = bb ? bb->get<gameover>() : nullptr) {
     g->istr = false;

@@ -1,5 +1,6 @@
 // The hero's totals, movement and touches, and the joystick.
 #include "../battle_fixture.h"
+#include "../stage_fixture.h"
 #include "game/battle/hero/YaoGan.h"
 #include "game/battle/hero/hit.h"
 #include "game/battle/hero/play.h"
@@ -119,12 +120,46 @@ TEST_F(HeroTest, TouchesCostLifeAtMostEveryQuarterSecond) {
   EXPECT_EQ(hero_->hitnu, 1);
 }
 
-TEST_F(HeroTest, ArmourCanTurnATouchIntoHealing) {
-  profile->护甲 = 10;
-  float life0 = md->生命;
-  frames(16);
-  hero_->onCollisionEnter2D(*enemy);
-  EXPECT_FLOAT_EQ(md->生命, life0 + 0.5f);
+// A real slime of stage 1 leaning on the real hero: each accepted touch costs its damage less 0.15 per
+// point of armour, but never under a tenth of the damage, so no armour makes a touch heal.
+class HeroTouchTest : public test::StageFixture {};
+
+TEST_F(HeroTouchTest, ArmourLightensATouchButNeverMakesItHeal) {
+  struct Case {
+    const char* what;
+    int h, armour;
+    float loss;
+  };
+  const Case cases[] = {
+      {"no armour: the whole touch", 10, 0, 10},
+      {"0.15 a point of armour", 10, 20, 7},
+      {"armour leaving exactly a tenth", 10, 60, 1},
+      {"more armour than the touch: a tenth", 10, 100, 1},
+      {"a touch of 1 against 10 armour", 1, 10, 0.1f},
+      {"a hard touch, armour well under it", 50, 200, 20},
+      {"a hard touch against a wall of armour", 50, 1000, 5},
+  };
+  only(-1, 0);  // no weapon: nothing kills the slime or steals life for the hero
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    quietSpawners();
+    placeHero(Vec3(0, 0, 0));
+    profile->护甲 = c.armour;
+    md->生命 = 1000;
+    eng::Entity& slime = spawn(content::tuning::slime.path, Vec3(0.4f, 0, 0));
+    slime.get<game::hitn>()->h = c.h;
+    int touches = 0;
+    float last = md->生命;
+    for (int f = 0; f < 90; ++f) {  // a second and a half: about six touches
+      frames(1);
+      if (md->生命 == last) continue;
+      ASSERT_LT(md->生命, last) << "a touch raised life";
+      EXPECT_NEAR(last - md->生命, c.loss, 1e-3f);
+      last = md->生命;
+      ++touches;
+    }
+    EXPECT_GE(touches, 4) << "the slime kept touching the hero";
+  }
 }
 
 TEST_F(HeroTest, WalksInsideTheArenaAndFacesItsWay) {

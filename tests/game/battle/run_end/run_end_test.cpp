@@ -5,17 +5,21 @@
 #include <filesystem>
 #include <memory>
 
+#include "../stage_fixture.h"
 #include "content/battle/run_end/run_end_content.h"
 #include "content/content.h"
 #include "engine/anim/skeleton.h"
 #include "engine/io/file.h"
 #include "engine/ui/element.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/widgets.h"
 #include "game/battle/run_end/gameover.h"
 #include "game/battle/run_end/glod.h"
 #include "game/battle/run_end/result_panel.h"
 #include "game/battle/run_end/ui_spine.h"
 #include "game/battle/shown_text.h"
+#include "game/battle/stage/Timee.h"
 #include "game/data/MyData.h"
 #include "game/data/lv.h"
 #include "game/data/paths.h"
@@ -26,6 +30,7 @@
 #include "game/data/zbk.h"
 #include "game/meta/flow/wu.h"
 #include "game/meta/flow/yyyyydfs.h"
+#include "game/meta/rewards/ggjiangli.h"
 #include "support/fixture.h"
 
 namespace {
@@ -329,9 +334,9 @@ TEST_F(RunEndTest, ReviveThenASecondDefeatPaysAgain) {
   EXPECT_EQ(world.time().timeScale, 0.0f);
 }
 
-// The re-check clears only the paid flag: a result still standing is paid again, with a second banner,
-// while the one-time steps stay done.
-TEST_F(RunEndTest, TheReCheckPaysAStandingVictoryAgain) {
+// The re-check clears only the paid flag: a result still standing is settled again, with a second banner,
+// while the one-time steps stay done; a victory's gold and drop are not paid a second time.
+TEST_F(RunEndTest, TheReCheckSettlesAStandingVictoryWithoutPayingItAgain) {
   build();
   md->boss生命 = 0;
   frames(1);
@@ -339,10 +344,92 @@ TEST_F(RunEndTest, TheReCheckPaysAStandingVictoryAgain) {
   world.time().timeScale = 1;  // something else has let time run: the one-time steps do not stop it again
   world.find("recheck")->get<game::wu>()->fuguo();
   frames(1);
-  EXPECT_EQ(profile->金币, 30 + 16 + 16);
-  EXPECT_EQ(profile->a.size(), 2u);
+  EXPECT_TRUE(over->istr);
+  EXPECT_EQ(profile->金币, 30 + 16);
+  EXPECT_EQ(profile->a.size(), 1u);
+  EXPECT_EQ(table->LVint, 70);
+  EXPECT_EQ(shown(over->JB), "16");
   EXPECT_EQ(banners(game::kVictoryBanner), 2);
   EXPECT_TRUE(over->s);
+  EXPECT_EQ(world.time().timeScale, 1.0f);
+}
+
+// Ends and revives within one run: the run pays what a run that ended only in its last result pays, once,
+// in the level table, the profile and the save file. In `ends`: D a defeat, V a victory, r the free
+// revive, a the advert's revive.
+struct Revived {
+  const char* what;
+  int startExp;
+  const char* ends;
+  int level, exp, gold, bag;
+  const char* jy;
+};
+
+class RevivedRunTest : public RunEndTest, public ::testing::WithParamInterface<Revived> {};
+
+TEST_P(RevivedRunTest, PaysAsACleanRunWithItsLastResult) {
+  const Revived& c = GetParam();
+  table->LVint = c.startExp;
+  const int goldBefore = profile->金币;
+  build();
+  for (const char* e = c.ends; *e; ++e) {
+    switch (*e) {
+      case 'D': md->生命 = 0; break;
+      case 'V': md->boss生命 = 0; break;
+      case 'r': world.find("revive")->get<game::yyyyydfs>()->ssss(); break;
+      case 'a': game::ggjiangli::FH(world); break;
+    }
+    frames(3);
+  }
+  ASSERT_TRUE(over->istr && over->s) << "the run has ended";
+  EXPECT_EQ(table->LV, c.level);
+  EXPECT_EQ(table->LVint, c.exp);
+  EXPECT_EQ(profile->lv, c.level);
+  EXPECT_EQ(profile->lvint, c.exp);
+  EXPECT_EQ(profile->金币 - goldBefore, c.gold);
+  ASSERT_EQ(int(profile->a.size()), c.bag);
+  if (c.bag) {
+    EXPECT_EQ(profile->a[0].装备等级, 3) << "the drop of the level the run started at";
+  }
+  EXPECT_EQ(shown(over->JY), c.jy);
+  EXPECT_EQ(shown(over->JB), std::to_string(c.gold));
+  const zb saved = savedProfile();
+  EXPECT_EQ(saved.lv, c.level);
+  EXPECT_EQ(saved.lvint, c.exp);
+  EXPECT_EQ(saved.金币 - goldBefore, c.gold);
+  EXPECT_EQ(int(saved.a.size()), c.bag);
+}
+
+// Level 3 with the threshold at 100; a defeat pays 15, a victory 50 and 16 gold. A clean defeat from 90 is
+// level 4 with 0, a clean victory from 90 the same with the gold and the drop, a clean victory from 20 is
+// level 3 with 70.
+INSTANTIATE_TEST_SUITE_P(
+    RunEnd, RevivedRunTest,
+    ::testing::Values(
+        Revived{"a defeat gaining a level, revived, defeated again", 90, "DrD", 4, 0, 0, 0, "15"},
+        Revived{"a defeat gaining a level, revived, then a victory", 90, "DrV", 4, 0, 16, 1, "50"},
+        Revived{"two defeats, both revived, then a victory", 20, "DrDaV", 3, 70, 16, 1, "50"},
+        Revived{"a victory settled again by a revive while the boss is down", 20, "Va", 3, 70, 16, 1, "50"}),
+    [](const ::testing::TestParamInfo<Revived>& i) { return "case" + std::to_string(i.index); });
+
+// The free revive comes once a run: the second defeat offers only the advert's revive and giving up.
+TEST_F(RunEndTest, TheFreeReviveWorksOnceARun) {
+  build();
+  auto* revive = world.find("revive")->get<game::yyyyydfs>();
+  md->生命 = 0;
+  frames(2);
+  revive->ssss();
+  EXPECT_EQ(md->生命, 300.0f);
+  frames(2);
+  md->生命 = 0;
+  frames(2);
+  revive->ssss();  // a second press: nothing
+  EXPECT_EQ(md->生命, 0.0f);
+  EXPECT_TRUE(over->istr);
+  EXPECT_TRUE(panel().activeSelf());
+  EXPECT_EQ(world.time().timeScale, 0.0f);
+  game::ggjiangli::FH(world);  // the advert's revive still brings the hero back
+  EXPECT_EQ(md->生命, 300.0f);
   EXPECT_EQ(world.time().timeScale, 1.0f);
 }
 
@@ -404,6 +491,61 @@ TEST_F(RunEndTest, TheGoldLabelFollowsTheProfile) {
   profile->金币 = 1234;
   frames(1);
   EXPECT_EQ(game::getShownText(world.find("gold")), "1234");
+}
+
+// The real stage 1's result panel.
+class StageResultTest : public test::StageFixture {
+ protected:
+  eng::Entity* plate() { return world.find("打榜") ? world.find("打榜")->child("plate") : nullptr; }
+  // A finger on the element's middle, as a player presses it.
+  void tap(eng::Entity* e) {
+    ASSERT_NE(e, nullptr);
+    auto& ui = eng::ui::ui(world);
+    ui.layout();
+    const eng::Vec2 at = e->get<eng::ui::Element>()->screenRect().center();
+    ui.pointerDown(at);
+    frames(1);
+    ui.pointerUp(at);
+    frames(2);
+  }
+  bool shownOnRow(const char* name) {
+    eng::Entity* e = plate() ? plate()->child("revive_row")->child(name) : nullptr;
+    return e && e->activeInHierarchy();
+  }
+};
+
+TEST_F(StageResultTest, TheSecondDefeatOfARunOffersNoFreeRevive) {
+  md->生命 = 0;
+  frames(2);
+  ASSERT_TRUE(shownOnRow("revive"));
+  EXPECT_TRUE(shownOnRow("ad_revive"));
+  EXPECT_TRUE(shownOnRow("give_up_revive"));
+  tap(plate()->child("revive_row")->child("revive"));
+  ASSERT_EQ(md->生命, 300.0f) << "the free revive brought the hero back";
+  ASSERT_EQ(plate(), nullptr) << "and closed the panel";
+  frames(5);
+  md->生命 = 0;
+  frames(2);
+  ASSERT_NE(plate(), nullptr);
+  EXPECT_FALSE(shownOnRow("revive"));
+  EXPECT_TRUE(shownOnRow("ad_revive"));
+  EXPECT_TRUE(shownOnRow("give_up_revive"));
+  EXPECT_TRUE(shownOnRow("back"));
+}
+
+// The panel's time is the stage clock's: 61-second minutes, the fraction of each rollover dropped.
+TEST_F(StageResultTest, TheResultTimeIsTheStageClocks) {
+  md->生命 = 1e6f;  // the hero outlives the two minutes
+  for (int i = 0; i < 2 * 61 * 60 + 5 * 60; ++i) frames(1);
+  eng::Entity* clock = world.find("Canvas")->child("clock/label");
+  const auto* t = clock->get<game::Timee>();
+  ASSERT_EQ(t->c, 2);
+  md->生命 = 0;
+  frames(2);
+  ASSERT_NE(plate(), nullptr);
+  EXPECT_EQ(game::getShownText(clock), std::to_string(t->c) + ":" + std::to_string(t->b));
+  const std::string two = t->b < 10 ? "0" : "";
+  EXPECT_EQ(game::getShownText(plate()->child("time")->child("value")), "2:" + two + std::to_string(t->b));
 }
 
 }  // namespace
