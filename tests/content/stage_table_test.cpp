@@ -1,20 +1,32 @@
 // The fifty stages: every scene builds from its row, the corridor stages follow the fixed camera, the
-// danger grows one new threat at a time, and each boss is the one its row names.
+// danger grows one new threat at a time and the older ones keep coming back, every threat a row names comes
+// into play, and each boss is the one its row names.
+#include <map>
 #include <set>
 #include <string>
+#include <typeindex>
+#include <vector>
 
 #include "content/battle/boss/boss_content.h"
 #include "content/battle/stage/stage_spawning.h"
 #include "content/battle/stage/stage_table.h"
+#include "content/battle/tuning.h"
 #include "content/content.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/scenes.h"
 #include "engine/scene/world.h"
+#include "content/battle/hazards/hazard_content.h"
+#include "content/battle/hazards/hazard_tuning.h"
+#include "game/battle/boss/dela_bossskill.h"
+#include "game/battle/hazards/ttanping.h"
+#include "game/battle/hero/hit.h"
 #include "game/battle/monsters/guai.h"
+#include "game/battle/paths.h"
 #include "game/battle/spawning/inst.h"
 #include "game/battle/stage/Cameras.h"
 #include "game/battle/stage/Timee.h"
 #include "game/battle/stage/corridor.h"
+#include "game/data/MyData.h"
 #include "support/fixture.h"
 
 namespace {
@@ -33,7 +45,32 @@ class StageTableTest : public test::WorldTest {
     });
     return out;
   }
+  template <class C>
+  std::vector<C*> all() {
+    std::vector<C*> out;
+    world.forEachActiveComponent([&](eng::Component& c) {
+      if (auto* x = dynamic_cast<C*>(&c)) out.push_back(x);
+    });
+    return out;
+  }
 };
+
+// What a tree is made of: the kinds of its components, entity by entity, depth first.
+std::vector<std::vector<std::type_index>> makeup(const eng::Entity& e) {
+  std::vector<std::vector<std::type_index>> out;
+  std::vector<std::type_index> own;
+  for (auto& c : e.components()) own.emplace_back(typeid(*c));
+  out.push_back(own);
+  for (auto* ch : e.transform().children()) {
+    auto below = makeup(ch->entity());
+    out.insert(out.end(), below.begin(), below.end());
+  }
+  return out;
+}
+
+bool empty(const eng::Entity& e) { return e.components().empty() && e.transform().children().empty(); }
+
+std::string leafOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
 TEST_F(StageTableTest, EveryStageOpensWithItsArenaClockAndBoss) {
   for (int n = 1; n <= content::kStageCount; ++n) {
@@ -84,6 +121,119 @@ TEST_F(StageTableTest, LaterStagesAreFasterStrongerAndAddOneThreatAtATime) {
   auto* slime10 = world.assets().templates().get(content::stageTemplate(10, "monsters/slime"))->get<game::guai>();
   ASSERT_TRUE(slime1 && slime10);
   EXPECT_GT(slime10->life, 2 * slime1->life);
+}
+
+// Every threat a row names comes into play as the thing it is, at every stage. The clock is fast-forwarded:
+// each waiting spawner's gate is moved on to its minute (which must come before the boss), and then every
+// spawner is made due at once, so each makes one copy on the next frame.
+TEST_F(StageTableTest, EveryThreatOfARowComesIntoPlayWithItsRealMakeup) {
+  auto& tp = world.assets().templates();
+  for (int n = 1; n <= content::kStageCount; ++n) {
+    SCOPED_TRACE(n);
+    const auto& row = content::stageRow(n);
+    world.loadScene(content::stageSceneName(n));
+    world.step(1.0f / 60);
+    for (auto* gate : all<game::dela_bossskill>()) {
+      EXPECT_LT(gate->dealy, 5 * 61.0f) << "a hazard that would join only after the boss came";
+      gate->time = gate->dealy;
+    }
+    frames(2);  // the gates open; the spawners behind them start
+    std::vector<std::string> threats = {content::tuning::slime.path, content::tuning::bat.path,
+                                        content::tuning::skeleton.path, content::tuning::caster.path};
+    for (const auto& h : row.hazards)
+      if (h.path) threats.emplace_back(h.path);
+    std::set<std::string> spawning;
+    for (auto* s : all<game::inst>()) {
+      ASSERT_TRUE(s->g);
+      EXPECT_FALSE(empty(*s->g)) << "the spawner of " << s->entity().name() << " makes empty copies";
+      spawning.insert(s->g->name());
+      s->time = 1000;
+    }
+    EXPECT_EQ(spawning.size(), threats.size());
+    frames(1);
+    for (const std::string& path : threats) {
+      SCOPED_TRACE(path);
+      EXPECT_TRUE(spawning.count(leafOf(path))) << "no spawner makes it";
+      eng::Entity* made = world.find(leafOf(path) + "(Clone)");
+      ASSERT_NE(made, nullptr) << "never came into play";
+      EXPECT_FALSE(empty(*made));
+      EXPECT_EQ(makeup(*made), makeup(*tp.get(path))) << "not built as its own template is";
+    }
+  }
+}
+
+// The same through play: the last stage, whose threats all join from the first minute, played on (the hero
+// kept standing) until each of them has come, each as its own template is.
+TEST_F(StageTableTest, TheLastStagesThreatsAllComeInPlay) {
+  const int n = content::kStageCount;
+  auto& tp = world.assets().templates();
+  auto* md = world.assets().load<game::MyData>(game::records::kRunState);
+  world.loadScene(content::stageSceneName(n));
+  std::set<std::string> waiting;
+  for (const auto& h : content::stageRow(n).hazards)
+    if (h.path) waiting.insert(h.path);
+  ASSERT_EQ(waiting.size(), 4u);
+  for (int frame = 0; frame < 60 * 61 && !waiting.empty(); ++frame) {
+    if (md->生命上限 > 0) md->生命 = float(md->生命上限);
+    frames(1);
+    for (auto it = waiting.begin(); it != waiting.end();) {
+      eng::Entity* made = world.find(leafOf(*it) + "(Clone)");
+      if (!made) {
+        ++it;
+        continue;
+      }
+      EXPECT_EQ(makeup(*made), makeup(*tp.get(*it))) << *it;
+      it = waiting.erase(it);
+    }
+  }
+  EXPECT_EQ(waiting, std::set<std::string>{}) << "not seen in the first minute";
+}
+
+// The whirlwind and the vent's sparks touch harder stage by stage, as the monsters do.
+TEST_F(StageTableTest, TheHazardsBiteHarderInLaterStages) {
+  auto& tp = world.assets().templates();
+  // The touch of a template's root, or -1 without one.
+  auto bite = [](const eng::Entity* e) {
+    auto* h = e ? e->get<game::hitn>() : nullptr;
+    return h ? h->h : -1;
+  };
+  auto sparksOf = [&](const std::string& vent) -> const eng::Entity* {
+    auto* s = tp.get(vent)->get<game::ttanping>();
+    return s ? s->b.get() : nullptr;
+  };
+  const std::string whirl = content::tuning::kWhirlwind, vent = content::tuning::kVent;
+  ASSERT_GT(bite(tp.get(whirl)), 0);
+  ASSERT_GT(bite(sparksOf(vent)), 0);
+  EXPECT_GT(bite(tp.get(content::stageTemplate(50, whirl))), bite(tp.get(content::stageTemplate(16, whirl))));
+  EXPECT_GE(bite(tp.get(content::stageTemplate(16, whirl))), bite(tp.get(whirl)));
+  EXPECT_GT(bite(sparksOf(content::stageTemplate(50, vent))), bite(sparksOf(content::stageTemplate(20, vent))));
+  EXPECT_GE(bite(sparksOf(content::stageTemplate(20, vent))), bite(sparksOf(vent)));
+}
+
+// A threat, once it has come, misses no two stages in a row up to the last stage.
+TEST_F(StageTableTest, EveryThreatReturnsInTheLaterStages) {
+  std::map<std::string, std::vector<int>> stagesOf;
+  for (int n = 1; n <= content::kStageCount; ++n)
+    for (const auto& h : content::stageRow(n).hazards)
+      if (h.path) stagesOf[h.path].push_back(n);
+  for (const auto& [path, stages] : stagesOf) {
+    SCOPED_TRACE(path);
+    for (std::size_t i = 1; i < stages.size(); ++i) EXPECT_LE(stages[i] - stages[i - 1], 2) << "after stage " << stages[i - 1];
+    EXPECT_GE(stages.back(), content::kStageCount - 1);
+  }
+  // Once more threats are known than a stage brings, neighbouring stages bring different ones.
+  std::set<std::string> known, before;
+  for (int n = 1; n <= content::kStageCount; ++n) {
+    std::set<std::string> brings;
+    for (const auto& h : content::stageRow(n).hazards)
+      if (h.path) brings.insert(h.path);
+    const bool choosing = known.size() > brings.size();
+    known.insert(brings.begin(), brings.end());
+    if (choosing) {
+      EXPECT_NE(brings, before) << "stages " << n - 1 << " and " << n;
+    }
+    before = brings;
+  }
 }
 
 }  // namespace

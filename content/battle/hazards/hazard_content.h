@@ -15,5 +15,9 @@ inline constexpr const char* kVentSpark = "shots/vent_spark";
 void registerHazardTemplates(eng::World& world);
 // Builds the hazard monster of that template path into root; false for any other path.
 bool buildHazardMonster(eng::World& world, eng::Entity& root, std::string_view path);
+// Builds the hazard of that template path that is no monster (the whirlwind, the vent, the vent's sparks) into
+// root, a vent letting out its sparks from the template at `sparks`; false for any other path.
+bool buildHazard(eng::World& world, eng::Entity& root, std::string_view path,
+                 std::string_view sparks = hazard_paths::kVentSpark);
 
 }  // namespace content

@@ -223,7 +223,7 @@ void buildWhirlwind(eng::World& w, eng::Entity& root) {
 }
 
 // Opens where the hero stands: a marker, then sparks every frame until it closes.
-void buildVent(eng::World& w, eng::Entity& root) {
+void buildVent(eng::World& w, eng::Entity& root, std::string_view sparks) {
   root.setTag(game::names::kClearedTag);
   root.add<game::offplaypos>();
   auto& marker = root.addChild(game::names::kWarning);
@@ -233,7 +233,7 @@ void buildVent(eng::World& w, eng::Entity& root) {
   play(marker, fill);
   auto& s = root.add<game::ttanping>();
   s.a = t::kVentWarn;
-  s.b = w.assets().templates().ref(hazard_paths::kVentSpark);
+  s.b = w.assets().templates().ref(sparks);
   root.add<game::Destort>().T = t::kVentLife;
 }
 
@@ -261,6 +261,14 @@ bool buildHazardMonster(eng::World& world, eng::Entity& e, std::string_view path
   return true;
 }
 
+bool buildHazard(eng::World& world, eng::Entity& e, std::string_view path, std::string_view sparks) {
+  if (path == t::kWhirlwind) buildWhirlwind(world, e);
+  else if (path == t::kVent) buildVent(world, e, sparks);
+  else if (path == hazard_paths::kVentSpark) buildVentSpark(world, e);
+  else return false;
+  return true;
+}
+
 void registerHazardTemplates(eng::World& world) {
   auto& tp = world.assets().templates();
   tp.add(t::elite.path, [&world](eng::Entity& e) { buildElite(world, e); });
@@ -273,7 +281,7 @@ void registerHazardTemplates(eng::World& world) {
          [&world](eng::Entity& e) { buildMarkedBurst(world, e, t::kOrbWarn, 0.3f, 0.8f, t::kOrbDamage, {"光球怪·爆裂", game::HurtKind::monster}); });
   tp.add(t::head.path, [&world](eng::Entity& e) { buildHead(world, e); });
   tp.add(t::kWhirlwind, [&world](eng::Entity& e) { buildWhirlwind(world, e); });
-  tp.add(t::kVent, [&world](eng::Entity& e) { buildVent(world, e); });
+  tp.add(t::kVent, [&world](eng::Entity& e) { buildVent(world, e, hazard_paths::kVentSpark); });
   tp.add(hazard_paths::kVentSpark, [&world](eng::Entity& e) { buildVentSpark(world, e); });
 }
 

@@ -5,6 +5,7 @@
 #include "content/battle/battle_content.h"
 #include "content/battle/boss/boss_content.h"
 #include "content/battle/hazards/hazard_content.h"
+#include "content/battle/hazards/hazard_tuning.h"
 #include "content/battle/tuning.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/world.h"
@@ -20,6 +21,10 @@ namespace content {
 namespace {
 
 constexpr float kMinuteSeconds = 61;
+// On a corridor monsters appear one unit inside its walls, as the wide arena's rows do, and never nearer the
+// hero than kCorridorKeepAway: the spot on the opposite wall or row is then always farther than that.
+constexpr float kCorridorInset = 1, kCorridorKeepAway = 3;
+static_assert(kCorridorKeepAway <= tuning::corridor.halfWidth - kCorridorInset);
 
 const char* const kBaseMonsters[] = {tuning::slime.path, tuning::bat.path, tuning::skeleton.path, tuning::caster.path};
 
@@ -38,13 +43,18 @@ void strengthen(eng::Entity& root, float life, float bite) {
   for (auto* h : root.getAllInChildren<game::hitn>(true)) h->h = std::max(1, int(std::lround(float(h->h) * bite)));
 }
 
-eng::Entity& addSpawner(eng::World& w, const std::string& name, const std::string& path, float interval,
-                        eng::Entity& clock, eng::Entity* parent = nullptr) {
+eng::Entity& addSpawner(eng::World& w, const StageRow& row, const std::string& name, const std::string& path,
+                        float interval, eng::Entity& clock, eng::Entity* parent = nullptr) {
   auto& e = w.create(name, parent);
   auto& s = e.add<game::inst>();
   s.g = w.assets().templates().ref(path);
   s.ass = clock;
   s.times = interval;
+  if (row.narrow) {
+    s.edgeX = tuning::corridor.halfWidth - kCorridorInset;
+    s.edgeY = tuning::corridor.halfHeight - kCorridorInset;
+    s.keepAway = kCorridorKeepAway;
+  }
   return e;
 }
 
@@ -63,14 +73,23 @@ void registerStageTemplates(eng::World& world, const StageRow& row) {
     tp.add(path, [&world, &row, base, isBoss](eng::Entity& e) {
       if (isBoss) {
         if (buildBoss(world, e, base)) strengthen(e, row.bossLife, row.bite);
-      } else if (buildMonster(world, e, base) || buildHazardMonster(world, e, base)) {
-        strengthen(e, row.strength, row.bite);
+        return;
       }
+      // The whirlwind and the vent are no monsters, but they bite as hard as the stage's monsters; the vent
+      // through the stage's own copy of its sparks.
+      if (buildMonster(world, e, base) || buildHazardMonster(world, e, base) ||
+          buildHazard(world, e, base, stageTemplate(row.number, hazard_paths::kVentSpark)))
+        strengthen(e, row.strength, row.bite);
+      else
+        world.log().error("ASSET: stage " + std::to_string(row.number) + " has no builder for \"" + base + "\"");
     });
   };
   for (const char* base : kBaseMonsters) add(base, false);
-  for (const auto& h : row.hazards)
-    if (h.path) add(h.path, false);
+  for (const auto& h : row.hazards) {
+    if (!h.path) continue;
+    add(h.path, false);
+    if (std::string_view(h.path) == tuning::kVent) add(hazard_paths::kVentSpark, false);
+  }
   add(row.boss, true);
 }
 
@@ -79,24 +98,22 @@ void addStageSpawners(eng::World& w, const StageRow& row, eng::Entity& clock) {
   const float intervals[] = {mix.slime, mix.bat, mix.skeleton, mix.caster};
   const float delays[] = {mix.slimeDelay, mix.batDelay, mix.skeletonDelay, mix.casterDelay};
   for (int i = 0; i < 4; ++i) {
-    eng::Entity& e = addSpawner(w, std::string("spawner_") + kBaseMonsters[i], stageTemplate(row.number, kBaseMonsters[i]),
-                                intervals[i] * row.pace, clock);
+    eng::Entity& e = addSpawner(w, row, std::string("spawner_") + kBaseMonsters[i],
+                                stageTemplate(row.number, kBaseMonsters[i]), intervals[i] * row.pace, clock);
     e.get<game::inst>()->time = -delays[i];  // the first comes this many seconds after the first interval
   }
   // A hazard's spawner waits, switched off, until its minute of the clock (in game time, so a pause
-  // holds it too). A hazard that is not a monster keeps its own template.
-  auto& tp = w.assets().templates();
+  // holds it too).
   for (const auto& h : row.hazards) {
     if (!h.path) continue;
-    std::string path = stageTemplate(row.number, h.path);
-    if (!tp.has(path)) path = h.path;
+    const std::string path = stageTemplate(row.number, h.path);
     std::string name = std::string("spawner_") + h.path;
     if (h.fromMinute <= 0) {
-      addSpawner(w, name, path, h.interval * row.pace, clock);
+      addSpawner(w, row, name, path, h.interval * row.pace, clock);
       continue;
     }
     auto& gate = w.create(name + "_gate");
-    eng::Entity& spawner = addSpawner(w, name, path, h.interval * row.pace, clock, &gate);
+    eng::Entity& spawner = addSpawner(w, row, name, path, h.interval * row.pace, clock, &gate);
     spawner.setActive(false);
     auto& later = gate.add<game::dela_bossskill>();
     later.dealy = kMinuteSeconds * float(h.fromMinute);

@@ -1,6 +1,7 @@
 #pragma once
-// What a stage row makes of the monsters: its own strengthened copies of the monster and boss templates,
-// and the spawners, the hazards among them joining at their minute.
+// What a stage row makes of the monsters: its own strengthened copies of the monster, hazard and boss
+// templates, and the spawners, the hazards among them joining at their minute, all placing what they make
+// inside the stage's arena.
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,8 @@ namespace content {
 // "stage/<n>/<base path>": stage n's copy of a monster or boss template; boss15 stays itself.
 std::string stageTemplate(int n, std::string_view base);
 void registerStageTemplates(eng::World& world, const StageRow& row);
-// The four base spawners at the row's pace, and one per hazard, switched on at its minute.
+// The four base spawners at the row's pace, and one per hazard, switched on at its minute; on a corridor
+// they place monsters between its walls.
 void addStageSpawners(eng::World& world, const StageRow& row, eng::Entity& clock);
 
 }  // namespace content

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "content/battle/boss/boss_content.h"
 #include "content/battle/hazards/hazard_tuning.h"
@@ -10,7 +12,7 @@
 namespace content {
 namespace {
 
-// Every stage brings at most one new kind of danger; the others return in later stages together.
+// Every stage brings at most one new kind of danger; the others return in later stages together, in turns.
 struct Threat {
   int firstStage;
   StageHazard hazard;
@@ -24,6 +26,31 @@ constexpr Threat kThreats[] = {
     {16, {tuning::kWhirlwind, 1, 12.0f}},
     {20, {tuning::kVent, 2, 9.0f}},
 };
+
+constexpr int kThreatCount = int(std::size(kThreats));
+constexpr int kThreatSlots = int(std::tuple_size_v<decltype(StageRow::hazards)>);
+// The newest threat comes in each of its first five stages; the older ones take the other slots in turns.
+constexpr int kFreshStages = 5;
+
+// Which threats stage n brings, as indexes into kThreats: every one it knows while they fit; past that the
+// newest while it is fresh, and the rest a run of the older ones that moves on by the slots it fills each
+// stage, so that no known threat misses two stages in a row and neighbouring stages differ.
+std::vector<int> threatsOf(int n) {
+  std::vector<int> known;
+  for (int i = 0; i < kThreatCount; ++i)
+    if (kThreats[i].firstStage <= n) known.push_back(i);
+  if (int(known.size()) <= kThreatSlots) return known;
+  std::vector<int> out;
+  if (n - kThreats[known.back()].firstStage < kFreshStages) {
+    out.push_back(known.back());
+    known.pop_back();
+  }
+  const int slots = kThreatSlots - int(out.size());
+  const int m = int(known.size());
+  const int start = n * slots % m;
+  for (int j = 0; j < slots; ++j) out.push_back(known[(start + j) % m]);
+  return out;
+}
 
 // The boss kinds take turns: brute, dasher, caster; stage 15 is the dasher that heals.
 const char* bossOf(int n) {
@@ -50,12 +77,11 @@ StageRow makeRow(int n) {
   // The level table's first thresholds are tuned against these: about one win for the first level.
   r.JYmin = 10 + 10 * n;
   r.JYmax = 80 + 20 * n;
-  // The four most recent threats this stage knows; each one a minute earlier and a little more often for
-  // every ten stages since it first came.
+  // Up to four of the threats this stage knows; each one a minute earlier and a little more often for every
+  // ten stages since it first came.
   int slot = 0;
-  for (int i = int(std::size(kThreats)) - 1; i >= 0 && slot < 4; --i) {
+  for (int i : threatsOf(n)) {
     const Threat& t = kThreats[i];
-    if (n < t.firstStage) continue;
     int age = (n - t.firstStage) / 10;
     StageHazard h = t.hazard;
     h.fromMinute = std::max(0, h.fromMinute - age);

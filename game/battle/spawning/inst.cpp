@@ -54,13 +54,20 @@ void inst::update() {
   if (guai_arr >= kCap || !(time > times)) return;
 
   float x = 0, y = 0;
+  const float rowY = float(height) * (edgeY / kEdgeY);
   switch (side) {
-    case 0: x = std::clamp(heroX + offset, -18.0f, 18.0f); y = 9; break;
-    case 1: x = std::clamp(heroX + offset, -18.0f, 18.0f); y = kBottomRow; break;
-    case 2: x = std::min(heroX + 8, 18.0f); y = float(height); break;
-    default: x = std::max(heroX - 8, -18.0f); y = float(height); break;
+    case 0: x = std::clamp(heroX + offset, -edgeX, edgeX); y = edgeY; break;
+    case 1: x = std::clamp(heroX + offset, -edgeX, edgeX); y = -edgeY; break;
+    case 2: x = std::min(heroX + 8, edgeX); y = rowY; break;
+    default: x = std::max(heroX - 8, -edgeX); y = rowY; break;
   }
-  if (g) world().instantiate(g, eng::Vec3(x, y, 0), eng::identityQuat());
+  // Too near the hero: the opposite row, or the opposite side, at the same place along it.
+  eng::Vec3 at(x, y, 0);
+  if (keepAway > 0 && hero && glm::length(at - hero->transform().position()) < keepAway) {
+    if (side < 2) at.y = -at.y;
+    else at.x = -at.x;
+  }
+  if (g) world().instantiate(g, at, eng::identityQuat());
   time = 0;
 }
 

@@ -18,10 +18,19 @@ struct inst : eng::ComponentOf<inst> {
   float times1 = 0, times2 = 0, times3 = 0, times4 = 0, times5 = 0, times6 = 0, times7 = 0, times8 = 0, times9 = 0;
   std::int32_t guai_arr = 0;
 
+  // Where monsters appear: the top and bottom rows at y = +-edgeY, the sides clamped to x = +-edgeX, the
+  // drawn heights spread over the rows' span. The wide arena's by default; a stage with another arena sets
+  // its own.
+  float edgeX = kEdgeX, edgeY = kEdgeY;
+  // A spot closer than this to the hero is taken on the opposite edge instead: a corridor has no room for
+  // the eight units the sides keep from the hero on the wide arena. 0: never.
+  float keepAway = 0;
+
   static constexpr int kCap = 150;
-  // The bottom row, one unit inside the wall like the top row at 9: on the wall line itself the edge pushed
-  // some monsters out of the arena.
-  static constexpr float kBottomRow = -9;
+  // The wide arena's rows lie one unit inside its walls: on the wall line itself the edge pushed some
+  // monsters out of the arena.
+  static constexpr float kEdgeX = 18, kEdgeY = 9;
+  static constexpr float kBottomRow = -kEdgeY;
 
   void start() override;
   void update() override;
