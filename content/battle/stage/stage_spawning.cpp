@@ -8,6 +8,8 @@
 #include "content/battle/tuning.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/world.h"
+#include "game/battle/boss/AddBossLife.h"
+#include "game/battle/boss/BossSkill.h"
 #include "game/battle/boss/boss.h"
 #include "game/battle/boss/boss1.h"
 #include "game/battle/boss/boss2.h"
@@ -28,14 +30,36 @@ void scaleLife(eng::Entity& root, float f) {
   if (auto* c = root.get<C>()) c->life *= f;
 }
 
-// Tougher life and harder touches; what the monster's attacks make stays as it is.
+// Every contact damage in the tree times `bite`, rounded, at least 1.
+void sharpen(eng::Entity& root, float bite) {
+  for (auto* h : root.getAllInChildren<game::hitn>(true)) h->h = std::max(1, int(std::lround(float(h->h) * bite)));
+}
+
+// Tougher life and harder touches; what a monster's attacks make stays as it is. A boss's heal grows with
+// its life, so it mends the same share of it.
 void strengthen(eng::Entity& root, float life, float bite) {
   scaleLife<game::guai>(root, life);
   scaleLife<game::guai_YuanCHeng>(root, life);
   scaleLife<game::boss>(root, life);
   scaleLife<game::boss1>(root, life);
   scaleLife<game::boss2>(root, life);
-  for (auto* h : root.getAllInChildren<game::hitn>(true)) h->h = std::max(1, int(std::lround(float(h->h) * bite)));
+  for (auto* heal : root.getAllInChildren<game::AddBossLife>(true)) {
+    heal->add *= life;
+    heal->cap *= life;
+  }
+  sharpen(root, bite);
+}
+
+// The stage's boss makes the stage's copies of its attacks (where the stage has one).
+void aimAttacksAtStage(eng::World& w, eng::Entity& root, int stage) {
+  auto& tp = w.assets().templates();
+  for (auto* skills : root.getAllInChildren<game::BossSkill>(true))
+    for (auto* attack : {&skills->skill01, &skills->skill02, &skills->skill03, &skills->skill04}) {
+      std::string_view base = tp.pathOf(attack->get());
+      if (base.empty()) continue;
+      std::string path = stageTemplate(stage, base);
+      if (tp.has(path)) *attack = tp.ref(path);
+    }
 }
 
 eng::Entity& addSpawner(eng::World& w, const std::string& name, const std::string& path, float interval,
@@ -51,7 +75,6 @@ eng::Entity& addSpawner(eng::World& w, const std::string& name, const std::strin
 }  // namespace
 
 std::string stageTemplate(int n, std::string_view base) {
-  if (base == boss_paths::kBoss15) return std::string(base);
   return "stage/" + std::to_string(n) + "/" + std::string(base);
 }
 
@@ -59,10 +82,11 @@ void registerStageTemplates(eng::World& world, const StageRow& row) {
   auto& tp = world.assets().templates();
   auto add = [&](const char* base, bool isBoss) {
     std::string path = stageTemplate(row.number, base);
-    if (path == base) return;
     tp.add(path, [&world, &row, base, isBoss](eng::Entity& e) {
       if (isBoss) {
-        if (buildBoss(world, e, base)) strengthen(e, row.bossLife, row.bite);
+        if (!buildBoss(world, e, base)) return;
+        strengthen(e, row.bossLife, row.bossBite);
+        aimAttacksAtStage(world, e, row.number);
       } else if (buildMonster(world, e, base) || buildHazardMonster(world, e, base)) {
         strengthen(e, row.strength, row.bite);
       }
@@ -72,6 +96,11 @@ void registerStageTemplates(eng::World& world, const StageRow& row) {
   for (const auto& h : row.hazards)
     if (h.path) add(h.path, false);
   add(row.boss, true);
+  // What the boss's attacks make, with the stage's bite.
+  for (const char* base : boss_paths::kAttacks)
+    tp.add(stageTemplate(row.number, base), [&world, &row, base](eng::Entity& e) {
+      if (buildBossAttack(world, e, base)) sharpen(e, row.bossBite);
+    });
 }
 
 void addStageSpawners(eng::World& w, const StageRow& row, eng::Entity& clock) {

@@ -1,6 +1,6 @@
 #pragma once
-// What a stage row makes of the monsters: its own strengthened copies of the monster and boss templates,
-// and the spawners, the hazards among them joining at their minute.
+// What a stage row makes of the monsters: its own strengthened copies of the monster and boss templates
+// and of what the boss's attacks make, and the spawners, the hazards among them joining at their minute.
 #include <string>
 #include <string_view>
 
@@ -9,7 +9,8 @@
 
 namespace content {
 
-// "stage/<n>/<base path>": stage n's copy of a monster or boss template; boss15 stays itself.
+// "stage/<n>/<base path>": stage n's copy of a monster, boss or boss attack template. The copy's root has
+// the base's name (boss15's copies are still named "boss15(Clone)", as its heal looks for).
 std::string stageTemplate(int n, std::string_view base);
 void registerStageTemplates(eng::World& world, const StageRow& row);
 // The four base spawners at the row's pace, and one per hazard, switched on at its minute.
