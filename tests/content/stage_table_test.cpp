@@ -1,6 +1,6 @@
 // The fifty stages: every scene builds from its row, the corridor stages follow the fixed camera, the
 // danger grows one new threat at a time and the older ones keep coming back, every threat a row names comes
-// into play, and each boss is the one its row names.
+// into play, and each boss is the one its row names, as tough and as hard-hitting as its row says.
 #include <map>
 #include <set>
 #include <string>
@@ -20,6 +20,11 @@
 #include "game/battle/boss/dela_bossskill.h"
 #include "game/battle/hazards/ttanping.h"
 #include "game/battle/hero/hit.h"
+#include "game/battle/boss/AddBossLife.h"
+#include "game/battle/boss/BossSkill.h"
+#include "game/battle/boss/boss.h"
+#include "game/battle/boss/boss1.h"
+#include "game/battle/boss/boss2.h"
 #include "game/battle/monsters/guai.h"
 #include "game/battle/paths.h"
 #include "game/battle/spawning/inst.h"
@@ -36,6 +41,29 @@ class StageTableTest : public test::WorldTest {
   void SetUp() override {
     world.log().setEcho(false);
     content::registerAll(world);
+  }
+  eng::Entity& boss(const std::string& path) {
+    eng::Entity* t = world.assets().templates().get(path);
+    EXPECT_NE(t, nullptr) << path;
+    return *t;
+  }
+  // Every damage a boss deals, by the name the recap gives it: its touch and what its attacks make.
+  std::map<std::string, int> damages(eng::Entity& b) {
+    std::map<std::string, int> out;
+    auto note = [&](const eng::Entity& e) {
+      for (auto* h : e.getAllInChildren<game::hitn>(true)) out[h->from] = h->h;
+    };
+    note(b);
+    for (auto* skills : b.getAllInChildren<game::BossSkill>(true))
+      for (auto* attack : {&skills->skill01, &skills->skill02, &skills->skill03, &skills->skill04})
+        if (*attack) note(**attack);
+    return out;
+  }
+  static float lifeOf(const eng::Entity& b) {
+    if (auto* x = b.get<game::boss>()) return x->life;
+    if (auto* x = b.get<game::boss1>()) return x->life;
+    if (auto* x = b.get<game::boss2>()) return x->life;
+    return 0;
   }
   template <class C>
   C* find() {
@@ -234,6 +262,49 @@ TEST_F(StageTableTest, EveryThreatReturnsInTheLaterStages) {
     }
     before = brings;
   }
+}
+
+// A stage's boss hurts by its stage's bite: its touch and everything its attacks make deal the kind's own
+// damage times bossBite.
+TEST_F(StageTableTest, EveryDamageOfALateBossGrowsWithTheStagesBite) {
+  for (int n : {28, 29, 30, 15}) {  // the brute, the dasher, the caster and boss15
+    SCOPED_TRACE(n);
+    const auto& row = content::stageRow(n);
+    ASSERT_GT(row.bossBite, 1.2f) << "a multiplier the rounded damages show";
+    auto base = damages(boss(row.boss));
+    auto late = damages(boss(content::stageTemplate(n, row.boss)));
+    EXPECT_GE(base.size(), 3u) << "the touch and at least two attacks";
+    ASSERT_EQ(late.size(), base.size());
+    for (auto [from, d] : base) {
+      SCOPED_TRACE(from);
+      ASSERT_TRUE(late.count(from));
+      EXPECT_NEAR(float(late[from]), float(d) * row.bossBite, 0.5f);
+    }
+  }
+}
+
+// Stage 15's boss is as tough as the table makes its neighbours: its life over its kind's own is the row's
+// bossLife, like stage 14's and 16's, and its heal grows with it.
+TEST_F(StageTableTest, StageFifteensBossIsScaledLikeItsNeighbours) {
+  float last = 0;
+  for (int n : {14, 15, 16}) {
+    SCOPED_TRACE(n);
+    const auto& row = content::stageRow(n);
+    eng::Entity& own = boss(row.boss);
+    eng::Entity& staged = boss(content::stageTemplate(n, row.boss));
+    const float ratio = lifeOf(staged) / lifeOf(own);
+    EXPECT_NEAR(ratio, row.bossLife, 1e-4f);
+    EXPECT_GT(ratio, last);
+    last = ratio;
+    if (auto* heal = staged.getInChildren<game::AddBossLife>(true)) {
+      auto* ownHeal = own.getInChildren<game::AddBossLife>(true);
+      ASSERT_NE(ownHeal, nullptr);
+      EXPECT_NEAR(heal->add / lifeOf(staged), ownHeal->add / lifeOf(own), 1e-5f);
+      EXPECT_NEAR(heal->cap / lifeOf(staged), ownHeal->cap / lifeOf(own), 1e-5f);
+    }
+  }
+  EXPECT_NE(boss(content::stageTemplate(15, content::stageRow(15).boss)).getInChildren<game::AddBossLife>(true),
+            nullptr);
 }
 
 }  // namespace

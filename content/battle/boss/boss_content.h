@@ -18,13 +18,19 @@ inline constexpr const char* kChargeAura = "bosses/attacks/charge";
 inline constexpr const char* kDashWarning = "bosses/attacks/dash_warning";
 inline constexpr const char* kHoming = "bosses/attacks/homing";
 inline constexpr const char* kBoomerang = "bosses/attacks/boomerang";
+// Everything the bosses' attacks make, each with its own damage.
+inline constexpr const char* kAttacks[] = {kSlam,        kBurst,       kRing,   kRingTurned,
+                                           kChargeAura, kDashWarning, kHoming, kBoomerang};
 inline constexpr const char* kDeath = "fx/boss_death";
 inline constexpr const char* kEndFlash = "fx/boss_end_flash";
 }  // namespace boss_paths
 
 void registerBossTemplates(eng::World& world);
-// Builds the boss of that template path (brute, dasher or caster) into root; false for any other path.
+// Builds the boss of that template path (brute, dasher, boss15 or caster) into root; false for any other
+// path.
 bool buildBoss(eng::World& world, eng::Entity& root, std::string_view path);
+// Builds the attack of that template path (one of kAttacks) into root; false for any other path.
+bool buildBossAttack(eng::World& world, eng::Entity& root, std::string_view path);
 // How far the dasher's charge carries it, and its speed: its warning stripe is that long.
 float boss1DashReach();
 float boss1DashSpeed();

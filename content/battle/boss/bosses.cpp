@@ -370,34 +370,36 @@ float boss1DashSpeed() { return game::boss1::kDashSpeed; }
 bool buildBoss(eng::World& world, eng::Entity& e, std::string_view path) {
   if (path == boss_paths::kBrute) buildBrute(world, e);
   else if (path == boss_paths::kDasher) buildDasherBody(world, e, t::dasherBoss);
+  else if (path == boss_paths::kBoss15) buildBoss15(world, e);
   else if (path == boss_paths::kCaster) buildCaster(world, e);
+  else return false;
+  return true;
+}
+
+bool buildBossAttack(eng::World& world, eng::Entity& e, std::string_view path) {
+  const auto& a = t::bossAttacks;
+  if (path == boss_paths::kSlam)
+    buildMarkedBurst(world, e, a.slamWarn, a.slamBurst, a.slamRadius, a.slamDamage, {"首领·重击", game::HurtKind::boss});
+  else if (path == boss_paths::kBurst)
+    buildMarkedBurst(world, e, a.burstWarn, a.slamBurst, 0.8f, a.burstDamage, {"首领·爆裂", game::HurtKind::boss});
+  else if (path == boss_paths::kRing)
+    buildRing(world, e, a.ringShots, 0, keys::bulletPurple, Color::hex(0xFFB0B0));
+  else if (path == boss_paths::kRingTurned)
+    buildRing(world, e, a.ringShots, 180.0f / float(a.ringShots), keys::bulletPurple, Color::hex(0xFFB0B0));
+  else if (path == boss_paths::kChargeAura) buildChargeAura(world, e);
+  else if (path == boss_paths::kDashWarning) buildDashWarning(world, e);
+  else if (path == boss_paths::kHoming) buildHomingVolley(world, e);
+  else if (path == boss_paths::kBoomerang) buildBoomerang(world, e);
   else return false;
   return true;
 }
 
 void registerBossTemplates(eng::World& world) {
   auto& tp = world.assets().templates();
-  const auto& a = t::bossAttacks;
-  tp.add(boss_paths::kBrute, [&world](eng::Entity& e) { buildBrute(world, e); });
-  tp.add(boss_paths::kDasher, [&world](eng::Entity& e) { buildDasherBody(world, e, t::dasherBoss); });
-  tp.add(boss_paths::kBoss15, [&world](eng::Entity& e) { buildBoss15(world, e); });
-  tp.add(boss_paths::kCaster, [&world](eng::Entity& e) { buildCaster(world, e); });
-  tp.add(boss_paths::kSlam, [&world, a](eng::Entity& e) {
-    buildMarkedBurst(world, e, a.slamWarn, a.slamBurst, a.slamRadius, a.slamDamage, {"首领·重击", game::HurtKind::boss});
-  });
-  tp.add(boss_paths::kBurst, [&world, a](eng::Entity& e) {
-    buildMarkedBurst(world, e, a.burstWarn, a.slamBurst, 0.8f, a.burstDamage, {"首领·爆裂", game::HurtKind::boss});
-  });
-  tp.add(boss_paths::kRing, [&world, a](eng::Entity& e) {
-    buildRing(world, e, a.ringShots, 0, keys::bulletPurple, Color::hex(0xFFB0B0));
-  });
-  tp.add(boss_paths::kRingTurned, [&world, a](eng::Entity& e) {
-    buildRing(world, e, a.ringShots, 180.0f / float(a.ringShots), keys::bulletPurple, Color::hex(0xFFB0B0));
-  });
-  tp.add(boss_paths::kChargeAura, [&world](eng::Entity& e) { buildChargeAura(world, e); });
-  tp.add(boss_paths::kDashWarning, [&world](eng::Entity& e) { buildDashWarning(world, e); });
-  tp.add(boss_paths::kHoming, [&world](eng::Entity& e) { buildHomingVolley(world, e); });
-  tp.add(boss_paths::kBoomerang, [&world](eng::Entity& e) { buildBoomerang(world, e); });
+  for (const char* path : {boss_paths::kBrute, boss_paths::kDasher, boss_paths::kBoss15, boss_paths::kCaster})
+    tp.add(path, [&world, path](eng::Entity& e) { buildBoss(world, e, path); });
+  for (const char* path : boss_paths::kAttacks)
+    tp.add(path, [&world, path](eng::Entity& e) { buildBossAttack(world, e, path); });
   tp.add(boss_paths::kDeath, [&world](eng::Entity& e) { buildDeath(world, e); });
   tp.add(boss_paths::kEndFlash, [&world](eng::Entity& e) { buildEndFlash(world, e); });
 }

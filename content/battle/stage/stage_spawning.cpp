@@ -9,6 +9,8 @@
 #include "content/battle/tuning.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/world.h"
+#include "game/battle/boss/AddBossLife.h"
+#include "game/battle/boss/BossSkill.h"
 #include "game/battle/boss/boss.h"
 #include "game/battle/boss/boss1.h"
 #include "game/battle/boss/boss2.h"
@@ -33,14 +35,36 @@ void scaleLife(eng::Entity& root, float f) {
   if (auto* c = root.get<C>()) c->life *= f;
 }
 
-// Tougher life and harder touches; what the monster's attacks make stays as it is.
+// Every contact damage in the tree times `bite`, rounded, at least 1.
+void sharpen(eng::Entity& root, float bite) {
+  for (auto* h : root.getAllInChildren<game::hitn>(true)) h->h = std::max(1, int(std::lround(float(h->h) * bite)));
+}
+
+// Tougher life and harder touches; what a monster's attacks make stays as it is. A boss's heal grows with
+// its life, so it mends the same share of it.
 void strengthen(eng::Entity& root, float life, float bite) {
   scaleLife<game::guai>(root, life);
   scaleLife<game::guai_YuanCHeng>(root, life);
   scaleLife<game::boss>(root, life);
   scaleLife<game::boss1>(root, life);
   scaleLife<game::boss2>(root, life);
-  for (auto* h : root.getAllInChildren<game::hitn>(true)) h->h = std::max(1, int(std::lround(float(h->h) * bite)));
+  for (auto* heal : root.getAllInChildren<game::AddBossLife>(true)) {
+    heal->add *= life;
+    heal->cap *= life;
+  }
+  sharpen(root, bite);
+}
+
+// The stage's boss makes the stage's copies of its attacks (where the stage has one).
+void aimAttacksAtStage(eng::World& w, eng::Entity& root, int stage) {
+  auto& tp = w.assets().templates();
+  for (auto* skills : root.getAllInChildren<game::BossSkill>(true))
+    for (auto* attack : {&skills->skill01, &skills->skill02, &skills->skill03, &skills->skill04}) {
+      std::string_view base = tp.pathOf(attack->get());
+      if (base.empty()) continue;
+      std::string path = stageTemplate(stage, base);
+      if (tp.has(path)) *attack = tp.ref(path);
+    }
 }
 
 eng::Entity& addSpawner(eng::World& w, const StageRow& row, const std::string& name, const std::string& path,
@@ -61,7 +85,6 @@ eng::Entity& addSpawner(eng::World& w, const StageRow& row, const std::string& n
 }  // namespace
 
 std::string stageTemplate(int n, std::string_view base) {
-  if (base == boss_paths::kBoss15) return std::string(base);
   return "stage/" + std::to_string(n) + "/" + std::string(base);
 }
 
@@ -69,10 +92,11 @@ void registerStageTemplates(eng::World& world, const StageRow& row) {
   auto& tp = world.assets().templates();
   auto add = [&](const char* base, bool isBoss) {
     std::string path = stageTemplate(row.number, base);
-    if (path == base) return;
     tp.add(path, [&world, &row, base, isBoss](eng::Entity& e) {
       if (isBoss) {
-        if (buildBoss(world, e, base)) strengthen(e, row.bossLife, row.bite);
+        if (!buildBoss(world, e, base)) return;
+        strengthen(e, row.bossLife, row.bossBite);
+        aimAttacksAtStage(world, e, row.number);
         return;
       }
       // The whirlwind and the vent are no monsters, but they bite as hard as the stage's monsters; the vent
@@ -91,6 +115,11 @@ void registerStageTemplates(eng::World& world, const StageRow& row) {
     if (std::string_view(h.path) == tuning::kVent) add(hazard_paths::kVentSpark, false);
   }
   add(row.boss, true);
+  // What the boss's attacks make, with the stage's bite.
+  for (const char* base : boss_paths::kAttacks)
+    tp.add(stageTemplate(row.number, base), [&world, &row, base](eng::Entity& e) {
+      if (buildBossAttack(world, e, base)) sharpen(e, row.bossBite);
+    });
 }
 
 void addStageSpawners(eng::World& w, const StageRow& row, eng::Entity& clock) {

@@ -1,7 +1,7 @@
 #pragma once
 // What a stage row makes of the monsters: its own strengthened copies of the monster, hazard and boss
-// templates, and the spawners, the hazards among them joining at their minute, all placing what they make
-// inside the stage's arena.
+// templates and of what the boss's attacks make, and the spawners, the hazards among them joining at their
+// minute, all placing what they make inside the stage's arena.
 #include <string>
 #include <string_view>
 
@@ -10,7 +10,8 @@
 
 namespace content {
 
-// "stage/<n>/<base path>": stage n's copy of a monster or boss template; boss15 stays itself.
+// "stage/<n>/<base path>": stage n's copy of a monster, boss or boss attack template. The copy's root has
+// the base's name (boss15's copies are still named "boss15(Clone)", as its heal looks for).
 std::string stageTemplate(int n, std::string_view base);
 void registerStageTemplates(eng::World& world, const StageRow& row);
 // The four base spawners at the row's pace, and one per hazard, switched on at its minute; on a corridor

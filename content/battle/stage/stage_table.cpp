@@ -74,6 +74,7 @@ StageRow makeRow(int n) {
   r.bite = 1.0f + 0.06f * float(n - 1);
   r.boss = bossOf(n);
   r.bossLife = 1.0f + 0.15f * float(n - 1);
+  r.bossBite = r.bite;
   // The level table's first thresholds are tuned against these: about one win for the first level.
   r.JYmin = 10 + 10 * n;
   r.JYmax = 80 + 20 * n;

@@ -22,7 +22,8 @@ struct StageRow {
   float strength = 1;       // multiplies the monsters' life
   float bite = 1;           // multiplies their touch damage
   const char* boss = nullptr;
-  float bossLife = 1;       // multiplies the boss's life (not boss15's: its heal is tuned to its own)
+  float bossLife = 1;       // multiplies the boss's life (and boss15's heal with it)
+  float bossBite = 1;       // multiplies every damage the stage's boss deals: its touch and everything its attacks make
   int JYmin = 0, JYmax = 0; // experience for a defeat and a victory
   std::array<StageHazard, 4> hazards{};
 };

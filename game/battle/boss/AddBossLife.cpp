@@ -14,8 +14,8 @@ void AddBossLife::update() {
   if (!(time > t) || !md) return;
   eng::Entity* target = w.find(kHealed);
   auto* b = target ? target->get<boss1>() : nullptr;
-  if (!b) return;  // tried again next frame
-  b->life = std::min(md->boss生命 + kHeal, kCap);
+  if (!b || b->down()) return;  // tried again next frame
+  b->life = std::min(md->boss生命 + add, cap);
   w.destroy(entity());
 }
 

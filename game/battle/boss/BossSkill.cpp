@@ -3,15 +3,19 @@
 #include "engine/scene/world.h"
 #include "game/battle/boss/boss.h"
 #include "game/battle/boss/boss1.h"
+#include "game/battle/boss/boss_common.h"
 #include "game/battle/paths.h"
 
 namespace game {
 
+bool BossSkill::bossDown() const { return bossing::down(boss.get()); }
+
 void BossSkill::s01() {
-  if (pos) world().instantiate(skill01, pos->transform().position(), pos->transform().rotation());
+  if (pos && !bossDown()) world().instantiate(skill01, pos->transform().position(), pos->transform().rotation());
 }
 
 void BossSkill::s02() {
+  if (bossDown()) return;
   auto& w = world();
   if (!s02isplay) {
     w.instantiate(skill02);
@@ -27,10 +31,11 @@ void BossSkill::s02() {
 }
 
 void BossSkill::s03() {
-  if (pos) world().instantiate(skill03, pos->transform().position(), pos->transform().rotation());
+  if (pos && !bossDown()) world().instantiate(skill03, pos->transform().position(), pos->transform().rotation());
 }
 
 void BossSkill::s04(float a) {
+  if (bossDown()) return;
   if (pos) world().instantiate(skill04, *pos);
   if (auto* b = boss ? boss->get<boss1>() : nullptr) {
     b->cf = true;
@@ -46,11 +51,14 @@ void BossSkill::s04_end(float a) {
 }
 
 void BossSkill::s05(float a) {
+  if (bossDown()) return;
   if (eng::Entity* hero = world().find(names::kHero)) ss = hero->transform().position();
   shotAwayFromKept(a);
 }
 
-void BossSkill::s06(float a) { shotAwayFromKept(a); }
+void BossSkill::s06(float a) {
+  if (!bossDown()) shotAwayFromKept(a);
+}
 
 void BossSkill::shotAwayFromKept(float a) {
   if (!pos) return;

@@ -8,7 +8,8 @@
 namespace game {
 
 // A boss's attacks, called by its animation clips at their key frames: shots from the emission point `pos`,
-// shots around the hero, the dasher's dash, and the end of the brute's and the dasher's chase.
+// shots around the hero, the dasher's dash, and the end of the brute's and the dasher's chase. A boss that
+// is down (bossing::down) starts no attack: the clip it was in may still call them, and nothing comes.
 struct BossSkill : eng::ComponentOf<BossSkill> {
   eng::Ref<eng::Entity> pos;  // the emission point
   eng::Ref<eng::Entity> skill01, skill02, skill03, skill04;
@@ -29,6 +30,7 @@ struct BossSkill : eng::ComponentOf<BossSkill> {
   bool message(std::string_view name, float arg) override;
 
  private:
+  bool bossDown() const;
   void shotAwayFromKept(float a);
 };
 

@@ -14,4 +14,6 @@ void BosslifePthe::update() {
   if (auto* x = a ? a->get<boss>() : nullptr) bossing::showLife(entity(), x->life, b);
 }
 
+void BosslifePthe::lateUpdate() { bossing::keepUnmirrored(entity()); }
+
 }  // namespace game

@@ -10,6 +10,7 @@ struct BosslifePthe : eng::ComponentOf<BosslifePthe> {
   float b = 0;              // its life at start
   void start() override;
   void update() override;
+  void lateUpdate() override;  // never mirrored with the boss
 };
 
 }  // namespace game

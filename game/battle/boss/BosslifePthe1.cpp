@@ -14,4 +14,6 @@ void BosslifePthe1::update() {
   if (auto* x = a ? a->get<boss1>() : nullptr) bossing::showLife(entity(), x->life, b);
 }
 
+void BosslifePthe1::lateUpdate() { bossing::keepUnmirrored(entity()); }
+
 }  // namespace game

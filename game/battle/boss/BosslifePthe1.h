@@ -10,6 +10,7 @@ struct BosslifePthe1 : eng::ComponentOf<BosslifePthe1> {
   float b = 0;
   void start() override;
   void update() override;
+  void lateUpdate() override;  // never mirrored with the boss
 };
 
 }  // namespace game

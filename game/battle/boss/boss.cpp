@@ -18,8 +18,12 @@ void boss::update() {
   float dt = w.time().deltaTime;
   // Dying: the run state holds 1 or less. The effect comes once, the win 4 s later; nothing else moves.
   if (md && md->boss生命 <= 1) {
+    // "iin" back to walking: the clip under way plays out (its attacks come to nothing, see BossSkill) and
+    // the animator starts no other.
+    bossing::setIin(spine.get(), bossing::kMoving);
     if (!isr) {
       if (dieeff) w.instantiate(dieeff, transform().position(), eng::identityQuat());
+      bossing::disarm(entity());
       isr = true;
     }
     lif += dt;
@@ -28,6 +32,10 @@ void boss::update() {
   }
   WDtime1 += dt;
   if (md) md->boss生命 = life;
+  if (down()) {  // the last point of life: the dying phase begins on the next step, no action before it
+    bossing::setIin(spine.get(), bossing::kMoving);
+    return;
+  }
   eng::Entity* hero = keptHero_.get(w, names::kHero);
   time += dt;
   bossing::faceHero(transform(), hero);
@@ -38,6 +46,8 @@ void boss::update() {
   skill = false;
   bossing::setIin(spine.get(), bossing::kMoving);
 }
+
+bool boss::down() const { return life <= 1 || (md && md->boss生命 <= 1); }
 
 void boss::onParticleCollision(eng::Entity& other) { bossing::takeHit(*this, other, true); }
 

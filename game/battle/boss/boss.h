@@ -10,7 +10,8 @@ struct MyData;
 
 // The brute: a heavy boss with life × 8.35 at start. It picks an attack or a chase at random and tells its
 // animation set through "iin"; a chase lasts until its walk clip says "skillend". Its life never drops below
-// 1 from a hit: at 1 it dies over 4 s with its death effect, and then writes 0, the run's win.
+// 1 from a hit: at 1 it dies over 4 s with its death effect, and then writes 0, the run's win. While it
+// dies it neither attacks nor hurts by touch.
 struct boss : eng::ComponentOf<boss> {
   float speed = 1;
   float life = 5;
@@ -26,6 +27,9 @@ struct boss : eng::ComponentOf<boss> {
   bool isr = false;
   float lif = 0;
 
+  // Down from the hit that leaves it its last point of life, through the dying phase: it deals no damage
+  // and starts no attack.
+  bool down() const;
   void start() override;
   void update() override;
   void onParticleCollision(eng::Entity& other) override;

@@ -11,8 +11,11 @@ void boss1::update() {
   auto& w = world();
   float dt = w.time().deltaTime;
   if (md && md->boss生命 <= 1) {
+    // "iin" back to walking: the clip under way plays out and the animator starts no other.
+    bossing::setIin(spine.get(), bossing::kMoving);
     if (!isr) {
       if (dieeff) w.instantiate(dieeff, transform().position(), eng::identityQuat());
+      bossing::disarm(entity());
       isr = true;
     }
     lif += dt;
@@ -21,6 +24,10 @@ void boss1::update() {
   }
   WDtime1 += dt;
   if (md) md->boss生命 = life;
+  if (down()) {  // the last point of life: the dying phase begins on the next step, no action before it
+    bossing::setIin(spine.get(), bossing::kMoving);
+    return;
+  }
   eng::Entity* hero = keptHero_.get(w, names::kHero);
   time += dt;
   bossing::faceHero(transform(), hero);
@@ -42,6 +49,8 @@ void boss1::update() {
     chongf = eng::normalizedOrZero(hero->transform().position() - transform().position());
   }
 }
+
+bool boss1::down() const { return life <= 1 || (md && md->boss生命 <= 1); }
 
 void boss1::onParticleCollision(eng::Entity& other) { bossing::takeHit(*this, other, true); }
 

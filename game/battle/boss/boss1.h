@@ -30,6 +30,9 @@ struct boss1 : eng::ComponentOf<boss1> {
 
   static constexpr float kDashSpeed = 4.0f;
 
+  // Down from the hit that leaves it its last point of life, through the dying phase: it deals no damage
+  // and starts no attack.
+  bool down() const;
   void update() override;
   void onParticleCollision(eng::Entity& other) override;
   eng::KeptFind keptHero_;  // the hero, found once and kept

@@ -14,7 +14,12 @@ void boss2::update() {
   if (md) md->boss生命 = life;
   eng::Entity* hero = keptHero_.get(w, names::kHero);
   time += dt;
-  if (life <= 0) w.time().timeScale = 0;
+  if (down()) {  // fallen: time stops, and it neither attacks nor hurts any more
+    w.time().timeScale = 0;
+    bossing::setIin(spine.get(), bossing::kMoving);
+    bossing::disarm(entity());
+    return;
+  }
   bossing::faceHero(transform(), hero);
   if (skill) ra = w.random().range(0, 4);
   if (!bossing::runAttack(*this)) return;

@@ -22,6 +22,8 @@ struct boss2 : eng::ComponentOf<boss2> {
   float WDtime1 = 0.2f;
   MyData* md = nullptr;
 
+  // Down from 0 life on: it deals no damage and starts no attack.
+  bool down() const { return life <= 0; }
   void update() override;
   void onParticleCollision(eng::Entity& other) override;
   eng::KeptFind keptHero_;  // the hero, found once and kept

@@ -24,6 +24,13 @@ inline constexpr float kChaseSeconds = 1.0f;
 inline constexpr float kDyingSeconds = 4.0f;
 
 void setIin(eng::Entity* spine, int value);
+// Whether the boss on this entity (of any kind) is down: the brute and the dasher from the hit that takes
+// them to their last point of life through their dying phase, the caster from 0 life on. A boss that is
+// down deals no damage and starts no attack. No boss, not down.
+bool down(const eng::Entity* boss);
+// Takes away the boss's touch: every contact damage on it and on what hangs from it (an aura it wears).
+// What it already sent off keeps its own.
+void disarm(eng::Entity& boss);
 // Local scale (1, 1, 1) with the hero to the right, (-1, 1, 1) otherwise. No hero, no turn.
 void faceHero(eng::Transform& t, const eng::Entity* hero);
 // One step toward the hero at `speed` units a second (no step without a hero).
@@ -54,6 +61,7 @@ void takeHit(B& b, eng::Entity& other, bool floorAtOne) {
   int d = h->hit1;
   b.life -= float(d);
   if (floorAtOne && b.life < 1) b.life = 1;
+  if (b.down()) disarm(b.entity());  // gone before the next contacts are counted
   auto& w = b.world();
   if (auto* tally = w.template findService<RunTally>()) tally->dealt(h->skill, d, w.time().time);
   int k = w.random().range(100, 200);
