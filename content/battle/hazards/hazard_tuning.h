@@ -17,21 +17,29 @@ inline constexpr float kEliteAimSeconds = 1.0f;
 // The spitter: a slow toad that puffs out a ring of slow poison globs every few seconds.
 inline constexpr Hazard spitter{"monsters/spitter", "毒蟾", 0.9f, 3.0f, 2, 0.45f};
 inline constexpr float kSpitInterval = 3.5f, kSpitSpeed = 2.4f;
+inline constexpr float kSpitWarn = 0.5f;  // it puffs up this long before the globs come out
 inline constexpr int kSpitDamage = 4, kSpitGlobs = 8;
 // The shield-bearer: walks behind a turning ring of four orbs.
 inline constexpr Hazard shield{"monsters/shield", "盾卫", 1.1f, 4.0f, 3, 0.5f};
 inline constexpr float kShieldInterval = 4.0f;
+inline constexpr float kShieldWarn = 0.5f;  // a new set of orbs forms, harmless, this long before it hurts
 inline constexpr int kShieldDamage = 4;
 // The orb thrower: drops marked light bursts around itself.
 inline constexpr Hazard orb{"monsters/orb", "光球怪", 1.0f, 2.5f, 2, 0.4f};
 inline constexpr float kOrbInterval = 2.6f, kOrbScatter = 3.0f, kOrbWarn = 0.8f;
 inline constexpr int kOrbDamage = 6;
-// The lunging head on its iron body: every 4 s the head glows, then snaps at the hero.
+// The lunging head on its iron body: every 4 s the head glows, then snaps at the hero. It snaps only at a
+// hero within its reach of the head, which is on screen: the battle view reaches 6.3 units to either side
+// of the hero and 9.3 above and below it. Its lure stays within its leash of the head, so no snap goes
+// farther than that.
 inline constexpr Hazard head{"monsters/head", "锁链怪", 0.9f, 5.0f, 3, 0.42f};
 inline constexpr int kHeadDamage = 7;
+inline constexpr float kHeadReach = 4.5f, kHeadLeash = 3.5f;
+inline constexpr float kHeadLungeAt = 2.9f, kHeadWarn = 0.6f;  // into its 4 s loop; the glow before it
 // The whirlwind drifts after the hero for a while and cannot be killed: walk around it.
 inline constexpr const char* kWhirlwind = "hazards/whirlwind";
 inline constexpr float kWhirlSpeed = 1.3f, kWhirlLife = 9.0f;
+inline constexpr float kWhirlWarn = 0.6f;  // it gathers, harmless, this long before it hurts
 inline constexpr int kWhirlDamage = 3;
 // The vent opens under the hero: a marker, then a stream of sparks.
 inline constexpr const char* kVent = "hazards/vent";

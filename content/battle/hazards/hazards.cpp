@@ -16,6 +16,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
+#include "game/battle/boss/dela_bossskill.h"
 #include "game/battle/hazards/Hudun.h"
 #include "game/battle/hazards/JIngyingcongFeng.h"
 #include "game/battle/hazards/guai_danmu2.h"
@@ -81,8 +82,10 @@ void undoMirror(eng::Entity& e) { e.transform().setLocalRotation(glm::angleAxis(
 
 void buildElite(eng::World& w, eng::Entity& root) {
   monster(w, root, t::elite, keys::elite);
-  root.add<game::JIngyingcongFeng>().a = t::kEliteAimSeconds;
-  // The aim line from the elite to the hero ("rtsda" rides on the hero), shown while it aims.
+  auto& charge = root.add<game::JIngyingcongFeng>();
+  charge.a = t::kEliteAimSeconds;
+  // The aim line from the elite to the hero ("rtsda" rides on the hero), lit by the charge's own clock for
+  // the whole aim and dark while it charges.
   auto& aim = root.addChild("aim");
   undoMirror(aim);
   aim.add<game::line>();
@@ -91,14 +94,9 @@ void buildElite(eng::World& w, eng::Entity& root) {
   lr.width = 0.12f;
   lr.sprite = w.assets().sprite(keys::telegraphLine);
   lr.sortingOrder = layers::kPickups - 1;
+  lr.color.a = game::JIngyingcongFeng::kWarnFrom;
   aim.add<game::line1>().a = root;
-  // The charge cycle is 2 s plus the frame on which it turns over.
-  const float cycle = game::JIngyingcongFeng::kCycle + 1.0f / 60.0f;
-  auto blink = std::make_shared<eng::AnimationClip>("aim", true);
-  blink->tween("", AnimProperty::ColorA, 0.3f, 0.9f, 0, t::kEliteAimSeconds, eng::Ease::In)
-      .tween("", AnimProperty::ColorA, 0.0f, 0.0f, t::kEliteAimSeconds, cycle - t::kEliteAimSeconds, eng::Ease::Constant)
-      .setLength(cycle);
-  play(aim, blink);
+  charge.warn = aim;
 }
 
 // ---------------------------------------------------------------- the spitter
@@ -112,10 +110,20 @@ void buildSpitter(eng::World& w, eng::Entity& root) {
   p.a = w.assets().templates().ref(hazard_paths::kSpitRing);
 }
 
-// A ring of globs that leave fast and slow down; it rides with the spitter that made it.
+// The spitter puffs up with a green glow; then a ring of globs leaves fast and slows down. It rides with
+// the spitter that made it.
 void buildSpitRing(eng::World& w, eng::Entity& root) {
+  auto& puff = root.addChild("puff");
+  additive(sprite(w, puff, keys::glow, layers::kMonsters + 2, Vec2(1.5f))).color = Color::hex(0x7CFF4F, 0.35f);
+  auto swell = std::make_shared<eng::AnimationClip>("swell", false);
+  swell->tween("", AnimProperty::ColorA, 0.35f, 0.9f, 0, t::kSpitWarn, eng::Ease::In)
+      .tween("", AnimProperty::ColorA, 0.9f, 0.0f, t::kSpitWarn, 0.25f)
+      .tween("", AnimProperty::ScaleX, 0.7f, 1.1f, 0, t::kSpitWarn)
+      .tween("", AnimProperty::ScaleY, 0.7f, 1.1f, 0, t::kSpitWarn);
+  play(puff, swell);
+  auto& globs = root.addChild("globs");
   for (int i = 0; i < t::kSpitGlobs; ++i) {
-    auto& glob = root.addChild("glob" + std::to_string(i));
+    auto& glob = globs.addChild("glob" + std::to_string(i));
     glob.transform().setLocalRotation(forwardAt(360.0f * float(i) / float(t::kSpitGlobs)));
     auto& m = glob.add<game::guai_danmu2>();
     m.a = eng::AnimationCurve::tween(eng::Ease::Out, 0, 1.6f, 2.0f, 0.35f);
@@ -125,7 +133,11 @@ void buildSpitRing(eng::World& w, eng::Entity& root) {
     look.transform().setLocalRotation(flatAlongForward());
     additive(sprite(w, look, keys::bulletGreen, layers::kProjectiles));
   }
-  root.add<game::Destort>().T = 3.0f;
+  globs.setActive(false);
+  auto& later = root.add<game::dela_bossskill>();
+  later.dealy = t::kSpitWarn;
+  later.a = globs;
+  root.add<game::Destort>().T = t::kSpitWarn + 3.0f;
 }
 
 // ---------------------------------------------------------------- the shield-bearer
@@ -141,7 +153,8 @@ void buildShield(eng::World& w, eng::Entity& root) {
   h.a = w.assets().templates().ref(hazard_paths::kShieldOrbs);
 }
 
-// Four orbs that slide out to a ring and then turn with the shield for as long as the next set takes.
+// Four orbs that slide out to a ring, faint and harmless while they form, then turn with the shield until
+// the next set has formed: the old set guards while the new one forms.
 void buildShieldOrbs(eng::World& w, eng::Entity& root) {
   for (int i = 0; i < 4; ++i) {
     auto& orb = root.addChild("orb" + std::to_string(i));
@@ -149,12 +162,20 @@ void buildShieldOrbs(eng::World& w, eng::Entity& root) {
     auto& m = orb.add<game::guai_danmu2>();
     m.a = eng::AnimationCurve{{0, 1, 0, 0}, {0.55f, 1, 0, 0}, {0.6f, 0, 0, 0}};
     m.speed = 2.2f;
-    hurts(w, orb, 0.2f, t::kShieldDamage, {"盾卫·光球", game::HurtKind::monster});
+    auto& sting = orb.addChild("sting");
+    hurts(w, sting, 0.2f, t::kShieldDamage, {"盾卫·光球", game::HurtKind::monster});
+    sting.setActive(false);
+    auto& later = orb.add<game::dela_bossskill>();
+    later.dealy = t::kShieldWarn;
+    later.a = sting;
     auto& look = orb.addChild("look");
     look.transform().setLocalRotation(flatAlongForward());
-    additive(sprite(w, look, keys::bulletOrb, layers::kProjectiles));
+    additive(sprite(w, look, keys::bulletOrb, layers::kProjectiles)).color.a = 0.35f;
+    auto form = std::make_shared<eng::AnimationClip>("form", false);
+    form->tween("", AnimProperty::ColorA, 0.35f, 0.6f, 0, t::kShieldWarn).tween("", AnimProperty::ColorA, 0.6f, 1.0f, t::kShieldWarn, 0.1f);
+    play(look, form);
   }
-  root.add<game::Destort>().T = t::kShieldInterval;
+  root.add<game::Destort>().T = t::kShieldInterval + t::kShieldWarn;
 }
 
 // ---------------------------------------------------------------- the orb thrower
@@ -170,8 +191,9 @@ void buildOrbThrower(eng::World& w, eng::Entity& root) {
 
 // ---------------------------------------------------------------- the lunging head
 
-// The body walks; an unseen lure chases the hero; every 4 s the head glows for 0.6 s, then snaps from its
-// rest point toward the lure and back. A chain joins head and body.
+// The body walks; an unseen lure chases the hero on its leash; every 4 s the head glows for 0.6 s, then
+// snaps from its rest point toward the lure and back, but only at a hero within its reach (until one is,
+// it waits, unlit). A chain joins head and body.
 void buildHead(eng::World& w, eng::Entity& root) {
   monster(w, root, t::head, keys::tether);
   auto& lure = root.addChild("lure");
@@ -184,17 +206,16 @@ void buildHead(eng::World& w, eng::Entity& root) {
   // At time x 0.5, over a 2-unit loop: rests, lunges at 1.6 (3.2 s), back by 2.0 (4 s).
   h.a = eng::AnimationCurve{{0, 0, 0, 0}, {1.45f, 0, 0, 0}, {1.6f, 1, 0, 0}, {1.72f, 1, 0, 0}, {2.0f, 0, 0, 0}};
   h.a.postWrap = eng::WrapMode::Loop;
+  h.reach = t::kHeadReach;
+  h.leash = t::kHeadLeash;
+  h.lungeAt = t::kHeadLungeAt;
+  h.warnFor = t::kHeadWarn;
   hurts(w, head, 0.35f, t::kHeadDamage, {"锁链怪·飞头", game::HurtKind::monster});
   auto& look = head.addChild("look");
   sprite(w, look, keys::head, layers::kMonsters + 1);
   auto& glow = head.addChild("glow");
   additive(sprite(w, glow, keys::glow, layers::kMonsters + 2, Vec2(1.4f))).color = Color::hex(0xFF5A2A, 0);
-  auto flare = std::make_shared<eng::AnimationClip>("flare", true);
-  flare->tween("", AnimProperty::ColorA, 0.0f, 0.0f, 0, 2.6f, eng::Ease::Constant)
-      .tween("", AnimProperty::ColorA, 0.0f, 0.9f, 2.6f, 0.6f, eng::Ease::In)
-      .tween("", AnimProperty::ColorA, 0.9f, 0.0f, 3.2f, 0.5f)
-      .setLength(4.0f);
-  play(glow, flare);
+  h.warn = glow;  // lit by the head's own clock
   auto& chain = root.addChild("chain");
   undoMirror(chain);
   auto& tether = chain.add<game::line>();
@@ -209,16 +230,26 @@ void buildHead(eng::World& w, eng::Entity& root) {
 
 // ---------------------------------------------------------------- whirlwind and vent
 
+// It gathers, faint and harmless, before it hurts: it may rise right beside the hero.
 void buildWhirlwind(eng::World& w, eng::Entity& root) {
   root.setTag(game::names::kClearedTag);
   root.add<game::xuanfeng>().speed = t::kWhirlSpeed;
   root.add<game::lookat>();
-  hurts(w, root, 0.5f, t::kWhirlDamage, {"旋风", game::HurtKind::hazard});
-  auto& look = root.addChild("look");
-  sprite(w, look, keys::whirlwind, layers::kMonsters + 1);
+  auto& core = root.addChild("core");
+  hurts(w, core, 0.5f, t::kWhirlDamage, {"旋风", game::HurtKind::hazard});
+  core.setActive(false);
+  auto& later = root.add<game::dela_bossskill>();
+  later.dealy = t::kWhirlWarn;
+  later.a = core;
+  auto& spin = root.addChild("spin");
   auto sway = std::make_shared<eng::AnimationClip>("sway", true);
   sway->tween("", AnimProperty::ScaleX, 1.0f, -1.0f, 0, 0.3f).tween("", AnimProperty::ScaleX, -1.0f, 1.0f, 0.3f, 0.3f);
-  play(look, sway);
+  play(spin, sway);
+  auto& look = spin.addChild("look");
+  sprite(w, look, keys::whirlwind, layers::kMonsters + 1).color.a = 0.35f;
+  auto gather = std::make_shared<eng::AnimationClip>("gather", false);
+  gather->tween("", AnimProperty::ColorA, 0.35f, 0.6f, 0, t::kWhirlWarn).tween("", AnimProperty::ColorA, 0.6f, 1.0f, t::kWhirlWarn, 0.1f);
+  play(look, gather);
   root.add<game::Destort>().T = t::kWhirlLife;
 }
 
