@@ -125,10 +125,11 @@ int reportScript(const eng::World& w) {
   return kScriptFailed;
 }
 
-// The run's summary line, then the tally line that the tuning tools read.
-void printSummary(eng::World& world, std::uint64_t seed) {
+// The run's summary line, and with --tally the tally line that the tuning tools read.
+void printSummary(eng::World& world, std::uint64_t seed, bool tally) {
   const auto& stats = world.service<game::RunStats>();
-  std::printf("%s\n%s\n", stats.summary(world, seed).c_str(), stats.tally(world).c_str());
+  std::printf("%s\n", stats.summary(world, seed).c_str());
+  if (tally) std::printf("%s\n", stats.tally(world).c_str());
 }
 
 bool scriptDoneOutsideABattle(eng::World& w) {
@@ -146,7 +147,7 @@ int runHeadless(const app::Options& o, eng::World& world, std::uint64_t seed) {
     return (scriptRunning(world) || !stats.runOver(world)) && !scriptDoneOutsideABattle(world);
   };
   while (keepRunning(o, world) && goOn()) world.step(beforeStep(world, kHeadlessDt));
-  printSummary(world, seed);
+  printSummary(world, seed, o.tally);
   return reportScript(world);
 }
 
@@ -169,13 +170,13 @@ int runScreenshot(const app::Options& o, eng::World& world, std::uint64_t seed) 
   }
   if (stopAsked()) {  // stopped before the frame it was to show: no picture
     render.setBackend(nullptr);
-    if (o.headless) printSummary(world, seed);
+    if (o.headless) printSummary(world, seed, o.tally);
     return 1;
   }
   bool ok = backend->savePng(*o.screenshot, &why);
   if (ok) world.log().info("start: picture written " + std::to_string(msSinceStart()) + " ms after start");
   render.setBackend(nullptr);
-  if (o.headless) printSummary(world, seed);
+  if (o.headless) printSummary(world, seed, o.tally);
   if (!ok) {
     std::fprintf(stderr, "huoyan: %s\n", why.c_str());
     return 1;

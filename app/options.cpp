@@ -64,6 +64,9 @@ const char* usage() {
          "                     save folder's files and every input event with its frame\n"
          "  --replay FILE      play a run again from its input log, on a scratch copy of its save folder;\n"
          "                     the seed, scene, clock and input all come from the log\n"
+         "  --tally            after a headless run's summary line, print its tally line (the boss fight,\n"
+         "                     the hero's full life, level-ups by minute, the late horde, each weapon's\n"
+         "                     share of the damage, what hurt the hero last) for the tuning tools\n"
          "  --help             show this text\n";
 }
 
@@ -127,6 +130,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       r.options.noVsync = true;
     } else if (a == "--debug") {
       r.options.debug = true;
+    } else if (a == "--tally") {
+      r.options.tally = true;
     } else {
       return fail("unknown option \"" + a + "\"");
     }

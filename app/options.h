@@ -17,6 +17,7 @@ struct Options {
   bool software = false;                  // the software renderer even when a hardware one exists
   bool noVsync = false;                   // frames presented as soon as drawn, not at the display's refresh
   bool debug = false;                     // the debug console on every scene
+  bool tally = false;                     // a headless run prints the tally line after its summary
   std::optional<std::string> script;      // a file of input commands played through the UI
   // The device clock fixed at this local date and time (year, month, day, hour, minute).
   struct Now {

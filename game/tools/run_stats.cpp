@@ -132,6 +132,16 @@ std::string RunStats::tally(eng::World& world) const {
     std::snprintf(buf, sizeof buf, "%s%s:%.1f", i ? "," : "", kWeaponWords[i], share);
     out += buf;
   }
+  // What hurt the hero in the last ten seconds, the most first: after a defeat, what took the last of it.
+  if (tally) {
+    RunTally::Recap recap;
+    const int n = tally->recap(world.time().time, recap);
+    out += " hurt_by=";
+    for (int i = 0; i < n && i < 4; ++i) {
+      std::snprintf(buf, sizeof buf, "%s%s:%.0f", i ? "," : "", recap[i].name ? recap[i].name : "?", recap[i].amount);
+      out += buf;
+    }
+  }
   return out;
 }
 

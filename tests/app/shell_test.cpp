@@ -67,6 +67,14 @@ TEST_F(ShellTest, EveryHeadlessRunEndsWithItsSummaryLine) {
     EXPECT_EQ(out[0].rfind("run: scene=stage1 seed=3 clock=0:00 ", 0), 0u) << out[0];
   }
   EXPECT_TRUE(fs::is_regular_file(shot));
+  // With --tally the summary is followed by the tally line, and by nothing else.
+  const GameRun tallied = run("--headless --scene stage1 --frames 30 --seed 3 --tally" + data);
+  ASSERT_EQ(tallied.code, 0) << tallied.err;
+  const auto out = lines(tallied.out);
+  ASSERT_EQ(out.size(), 2u) << tallied.out;
+  EXPECT_EQ(out[0].rfind("run: scene=stage1 seed=3 clock=0:00 ", 0), 0u) << out[0];
+  EXPECT_EQ(out[1].rfind("tally: boss_came=-1.0 boss_fight=-1.0 life_max=300 level_ups_by_minute=0,0,0,0,0,0 ", 0), 0u)
+      << out[1];
   // Without a scene the game opens on the consent screen, and says so too.
   const GameRun first = run("--headless --frames 30 --seed 3" + data);
   ASSERT_EQ(first.code, 0) << first.err;

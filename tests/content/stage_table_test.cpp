@@ -220,9 +220,9 @@ TEST_F(StageTableTest, TheLastStagesThreatsAllComeInPlay) {
 // The whirlwind and the vent's sparks touch harder stage by stage, as the monsters do.
 TEST_F(StageTableTest, TheHazardsBiteHarderInLaterStages) {
   auto& tp = world.assets().templates();
-  // The touch of a template's root, or -1 without one.
+  // The touch of a template (its first hurting part, switched on or not yet), or -1 without one.
   auto bite = [](const eng::Entity* e) {
-    auto* h = e ? e->get<game::hitn>() : nullptr;
+    auto* h = e ? e->getInChildren<game::hitn>(true) : nullptr;
     return h ? h->h : -1;
   };
   auto sparksOf = [&](const std::string& vent) -> const eng::Entity* {
@@ -265,9 +265,9 @@ TEST_F(StageTableTest, EveryThreatReturnsInTheLaterStages) {
 }
 
 // A stage's boss hurts by its stage's bite: its touch and everything its attacks make deal the kind's own
-// damage times bossBite.
+// damage times bossBite; in a corridor its own touch is lighter still, by bossTouch.
 TEST_F(StageTableTest, EveryDamageOfALateBossGrowsWithTheStagesBite) {
-  for (int n : {28, 29, 30, 15}) {  // the brute, the dasher, the caster and boss15
+  for (int n : {28, 29, 31, 15, 30}) {  // the brute, the dasher, the caster, boss15, a corridor's brute
     SCOPED_TRACE(n);
     const auto& row = content::stageRow(n);
     ASSERT_GT(row.bossBite, 1.2f) << "a multiplier the rounded damages show";
@@ -275,10 +275,13 @@ TEST_F(StageTableTest, EveryDamageOfALateBossGrowsWithTheStagesBite) {
     auto late = damages(boss(content::stageTemplate(n, row.boss)));
     EXPECT_GE(base.size(), 3u) << "the touch and at least two attacks";
     ASSERT_EQ(late.size(), base.size());
+    auto* touch = boss(row.boss).get<game::hitn>();
+    ASSERT_NE(touch, nullptr);
     for (auto [from, d] : base) {
       SCOPED_TRACE(from);
       ASSERT_TRUE(late.count(from));
-      EXPECT_NEAR(float(late[from]), float(d) * row.bossBite, 0.5f);
+      const float factor = row.bossBite * (from == touch->from ? row.bossTouch : 1.0f);
+      EXPECT_NEAR(float(late[from]), float(d) * factor, from == touch->from ? 1.0f : 0.5f) << "rounded once a factor";
     }
   }
 }

@@ -150,7 +150,7 @@ TEST_F(FlowE2eTest, ARevivedRunThatGainedALevelPaysItsDefeatOnce) {
   EXPECT_EQ(p.金币, 30);
 }
 
-// The bot plays stage 1 to its end on a fresh profile and wins (seed 2 does today; should tuning turn it
+// The bot plays stage 1 to its end on a fresh profile and wins (seed 1 does today; should tuning turn it
 // into a loss, pick a seed that wins): the victory pays 100 experience (a level), 2 x 0 + 10 gold and the
 // first blue item of level 0.
 TEST_F(FlowE2eTest, AWonRunPaysExperienceGoldAndAnItem) {
@@ -162,7 +162,7 @@ TEST_F(FlowE2eTest, AWonRunPaysExperienceGoldAndAnItem) {
                              "tap 返回\n"
                              "wait scene star\n"
                              "wait text 40\n",
-                         "--autoplay", "2");
+                         "--autoplay", "1");
   ASSERT_EQ(r.status, 0) << r.out;
   const game::zb p = saved();
   EXPECT_EQ(p.lv, 1);

@@ -1,4 +1,4 @@
-// The bot plays stage 8 on a fresh profile until it falls; the result panel then reads as a player sees it:
+// The bot plays stage 3 on a fresh profile until it falls; the result panel then reads as a player sees it:
 // the weapons' figures add up to the total it shows, and the recap names what hurt the hero.
 #include <set>
 #include <string>
@@ -23,7 +23,7 @@ class RunSummaryE2E : public test::WorldTest {
     eng::ui::ui(world);
     world.service<game::RunStats>();
     world.service<game::AutoplayBot>();
-    world.loadScene("stage8");
+    world.loadScene("stage3");
   }
   std::string text(eng::Entity* e) { return game::getShownText(e); }
 };
@@ -31,7 +31,7 @@ class RunSummaryE2E : public test::WorldTest {
 TEST_F(RunSummaryE2E, AFallenRunsPanelAddsUpAndNamesWhatHurtTheHero) {
   auto* md = world.assets().load<game::MyData>(game::records::kRunState);
   for (int frame = 0; frame < 10 * 60 * 60 && !(md->生命 <= 0); ++frame) world.step(1.0f / 60);
-  ASSERT_LE(md->生命, 0) << "the bot outlived stage 8";
+  ASSERT_LE(md->生命, 0) << "the bot outlived stage 3";
   for (int i = 0; i < 3; ++i) world.step(1.0f / 60);
   eng::Entity* plate = world.find("打榜") ? world.find("打榜")->child("plate") : nullptr;
   ASSERT_TRUE(plate && plate->activeInHierarchy());

@@ -228,6 +228,9 @@ struct RunRecord {
   int player = 0, run = 0, day = 0;
   int stage = 0, levelBefore = 0, levelAfter = 0;
   bool won = false;
+  bool timedOut = false;  // neither side won within the frame cap
+  std::string clock;      // the stage clock at the end
+  std::string hurtBy;     // what hurt the hero in the last ten seconds
   double life = 0, lifeMax = 0, bossCame = 0, bossFight = -1, aliveLate = 0;
   int kills = 0, gold = 0, stamina = 0, attack = 0;
   std::array<int, 6> levelUpsByMinute{};
@@ -317,8 +320,11 @@ class Player {
     if (!launch(script, true, &ran)) return std::nullopt;
     rec.stage = std::atoi(field(ran.out, "run: ", "scene").c_str() + 5);
     rec.won = field(ran.out, "run: ", "result") == "victory";
+    rec.timedOut = field(ran.out, "run: ", "result") == "running";
     rec.life = number(ran.out, "run: ", "life");
     rec.kills = int(number(ran.out, "run: ", "kills"));
+    rec.clock = field(ran.out, "run: ", "clock");
+    rec.hurtBy = field(ran.out, "tally: ", "hurt_by");
     rec.lifeMax = number(ran.out, "tally: ", "life_max");
     rec.bossCame = number(ran.out, "tally: ", "boss_came");
     rec.bossFight = number(ran.out, "tally: ", "boss_fight");
@@ -341,10 +347,10 @@ class Player {
   void print(const RunRecord& r) const {
     if (o_.quiet) return;
     std::lock_guard<std::mutex> l(outputLock);
-    std::printf("player=%d run=%d day=%d stage=%d level=%d->%d result=%s life=%.0f/%.0f boss_fight=%.1f kills=%d "
-                "alive_late=%.0f attack=%d worth=%.0f gold=%d stamina=%d\n",
-                r.player, r.run, r.day, r.stage, r.levelBefore, r.levelAfter, r.won ? "victory" : "defeat", r.life, r.lifeMax,
-                r.bossFight, r.kills, r.aliveLate, r.attack, r.gearWorth, r.gold, r.stamina);
+    std::printf("player=%d run=%d day=%d stage=%d level=%d->%d result=%s clock=%s life=%.0f/%.0f boss_fight=%.1f kills=%d "
+                "alive_late=%.0f attack=%d worth=%.0f gold=%d stamina=%d hurt_by=%s\n",
+                r.player, r.run, r.day, r.stage, r.levelBefore, r.levelAfter, r.won ? "victory" : r.timedOut ? "timeout" : "defeat", r.clock.c_str(), r.life, r.lifeMax,
+                r.bossFight, r.kills, r.aliveLate, r.attack, r.gearWorth, r.gold, r.stamina, r.hurtBy.c_str());
     std::fflush(stdout);
   }
   // A trial run: stage from a fresh copy of the folder `from`, with this seed.
@@ -352,12 +358,15 @@ class Player {
     fs::remove_all(dir_);
     fs::copy(from, dir_, fs::copy_options::recursive);
     launches_ = runNumber;
+    clock_.minutes = 400L * 24 * 60 + 8 * 60;  // a morning long after the folder was saved: full stamina
     auto p = profile();
     if (!p) return std::nullopt;
     return play(*p, stage, runNumber);
   }
 
  private:
+  // A battle has no clock of its own: a fight that neither side wins in 15 minutes of game time is given up.
+  static constexpr int kFrameCap = 60 * 60 * 15;
   static constexpr const char* kToStart = "wait scene chushi\ntap 开始游戏\nwait scene star\nwait 5\n";
 
   // No stamina left: the player comes back three hours later, or the next morning.
@@ -371,7 +380,7 @@ class Player {
     std::ofstream(file) << script;
     const unsigned seed = o_.seed * 100003u + unsigned(index_) * 7919u + unsigned(++launches_);
     std::string cmd = "'" + o_.game + "' --headless --data-dir '" + dir_.string() + "' --seed " + std::to_string(seed) +
-                      " --now " + clock_.text() + " --script '" + file.string() + "'" + (battle ? " --autoplay" : "") + " 2>&1";
+                      " --now " + clock_.text() + " --script '" + file.string() + "'" + (battle ? " --autoplay --tally --frames " + std::to_string(kFrameCap) : "") + " 2>&1";
     Ran r = shell(cmd);
     if (r.status != 0 || (battle && r.out.find("run: scene=stage") == std::string::npos)) {
       std::lock_guard<std::mutex> l(outputLock);
@@ -471,11 +480,12 @@ void summarise(const Options& o, const std::vector<std::vector<RunRecord>>& play
   for (const auto& runs : players)
     for (const auto& r : runs) band[(r.stage - 1) / 10].push_back(&r);
   for (auto& [b, rs] : band) {
-    int wins = 0;
+    int wins = 0, timeouts = 0;
     std::vector<double> fight, life, alive, early, late;
     std::array<double, 7> dmg{};
     for (const auto* r : rs) {
       wins += r->won;
+      timeouts += r->timedOut;
       if (r->won && r->bossFight >= 0) fight.push_back(r->bossFight);
       if (r->won && r->lifeMax > 0) life.push_back(100.0 * r->life / r->lifeMax);
       alive.push_back(r->aliveLate);
@@ -486,10 +496,10 @@ void summarise(const Options& o, const std::vector<std::vector<RunRecord>>& play
     double meanEarly = 0, meanLate = 0;
     for (double v : early) meanEarly += v / double(early.size());
     for (double v : late) meanLate += v / double(late.size());
-    std::printf("stages %2d-%2d: runs=%zu wins=%d (%.0f%%) boss_fight_median=%.1fs life_left_median=%.0f%% alive_late_median=%.0f "
+    std::printf("stages %2d-%2d: runs=%zu wins=%d (%.0f%%) timeouts=%d boss_fight_median=%.1fs life_left_median=%.0f%% alive_late_median=%.0f "
                 "level_ups_minute1=%.1f level_ups_per_minute_3to5=%.2f damage%%=flame:%.0f,darts:%.0f,missile:%.0f,wheel:%.0f,"
                 "halo:%.0f,poison:%.0f,stone:%.0f\n",
-                b * 10 + 1, b * 10 + 10, rs.size(), wins, 100.0 * wins / double(rs.size()), median(fight), median(life),
+                b * 10 + 1, b * 10 + 10, rs.size(), wins, 100.0 * wins / double(rs.size()), timeouts, median(fight), median(life),
                 median(alive), meanEarly, meanLate, dmg[0], dmg[1], dmg[2], dmg[3], dmg[4], dmg[5], dmg[6]);
   }
   // Boss fights at the stages that mark the climb.

@@ -42,6 +42,11 @@ void sharpen(eng::Entity& root, float bite) {
 
 // Tougher life and harder touches; what a monster's attacks make stays as it is. A boss's heal grows with
 // its life, so it mends the same share of it.
+template <class C>
+void quicken(eng::Entity& root, float f) {
+  if (auto* c = root.get<C>()) c->speed *= f;
+}
+
 void strengthen(eng::Entity& root, float life, float bite) {
   scaleLife<game::guai>(root, life);
   scaleLife<game::guai_YuanCHeng>(root, life);
@@ -90,29 +95,34 @@ std::string stageTemplate(int n, std::string_view base) {
 
 void registerStageTemplates(eng::World& world, const StageRow& row) {
   auto& tp = world.assets().templates();
-  auto add = [&](const char* base, bool isBoss) {
+  // A base monster bites by the stage's bite, a threat (a hazard monster or a hazard) by its own.
+  auto add = [&](const char* base, bool isBoss, bool isThreat = false) {
     std::string path = stageTemplate(row.number, base);
-    tp.add(path, [&world, &row, base, isBoss](eng::Entity& e) {
+    tp.add(path, [&world, &row, base, isBoss, isThreat](eng::Entity& e) {
       if (isBoss) {
         if (!buildBoss(world, e, base)) return;
         strengthen(e, row.bossLife, row.bossBite);
+        if (auto* touch = e.get<game::hitn>()) touch->h = std::max(1, int(std::lround(float(touch->h) * row.bossTouch)));
         aimAttacksAtStage(world, e, row.number);
         return;
       }
-      // The whirlwind and the vent are no monsters, but they bite as hard as the stage's monsters; the vent
-      // through the stage's own copy of its sparks.
+      // The whirlwind and the vent are no monsters, but they bite as hard as the stage's other threats; the
+      // vent through the stage's own copy of its sparks.
       if (buildMonster(world, e, base) || buildHazardMonster(world, e, base) ||
-          buildHazard(world, e, base, stageTemplate(row.number, hazard_paths::kVentSpark)))
-        strengthen(e, row.strength, row.bite);
-      else
+          buildHazard(world, e, base, stageTemplate(row.number, hazard_paths::kVentSpark))) {
+        strengthen(e, row.strength, isThreat ? row.threatBite : row.bite);
+        quicken<game::guai>(e, row.speed);
+        quicken<game::guai_YuanCHeng>(e, row.speed);
+      } else {
         world.log().error("ASSET: stage " + std::to_string(row.number) + " has no builder for \"" + base + "\"");
+      }
     });
   };
   for (const char* base : kBaseMonsters) add(base, false);
   for (const auto& h : row.hazards) {
     if (!h.path) continue;
-    add(h.path, false);
-    if (std::string_view(h.path) == tuning::kVent) add(hazard_paths::kVentSpark, false);
+    add(h.path, false, true);
+    if (std::string_view(h.path) == tuning::kVent) add(hazard_paths::kVentSpark, false, true);
   }
   add(row.boss, true);
   // What the boss's attacks make, with the stage's bite.
@@ -128,18 +138,16 @@ void addStageSpawners(eng::World& w, const StageRow& row, eng::Entity& clock) {
   const float delays[] = {mix.slimeDelay, mix.batDelay, mix.skeletonDelay, mix.casterDelay};
   for (int i = 0; i < 4; ++i) {
     eng::Entity& e = addSpawner(w, row, std::string("spawner_") + kBaseMonsters[i],
-                                stageTemplate(row.number, kBaseMonsters[i]), intervals[i] * row.pace, clock);
+                                stageTemplate(row.number, kBaseMonsters[i]), intervals[i] * row.pace * row.mix[i], clock);
     e.get<game::inst>()->time = -delays[i];  // the first comes this many seconds after the first interval
   }
-  // A hazard's spawner waits, switched off, until its minute of the clock (in game time, so a pause
-  // holds it too).
-  for (const auto& h : row.hazards) {
-    if (!h.path) continue;
+  // A hazard's or a wave's spawner waits, switched off, until its minute of the clock (in game time, so a
+  // pause holds it too).
+  auto join = [&](const std::string& name, const StageHazard& h) {
     const std::string path = stageTemplate(row.number, h.path);
-    std::string name = std::string("spawner_") + h.path;
     if (h.fromMinute <= 0) {
       addSpawner(w, row, name, path, h.interval * row.pace, clock);
-      continue;
+      return;
     }
     auto& gate = w.create(name + "_gate");
     eng::Entity& spawner = addSpawner(w, row, name, path, h.interval * row.pace, clock, &gate);
@@ -147,7 +155,11 @@ void addStageSpawners(eng::World& w, const StageRow& row, eng::Entity& clock) {
     auto& later = gate.add<game::dela_bossskill>();
     later.dealy = kMinuteSeconds * float(h.fromMinute);
     later.a = spawner;
-  }
+  };
+  for (const auto& h : row.hazards)
+    if (h.path) join(std::string("spawner_") + h.path, h);
+  for (const auto& h : row.waves)
+    if (h.path) join(std::string("wave_") + h.path, h);
 }
 
 }  // namespace content

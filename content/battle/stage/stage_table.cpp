@@ -2,15 +2,22 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
 #include "content/battle/boss/boss_content.h"
+#include "content/battle/boss/boss_tuning.h"
 #include "content/battle/hazards/hazard_tuning.h"
 #include "content/battle/run_end/run_end_content.h"
+#include "content/battle/tuning.h"
 
 namespace content {
 namespace {
+
+// A boss's life in expected hits: fewer in the first stages, where a run's weapons are few and weak by
+// the time it comes.
+float bossHits(int n) { return std::min(110.0f, 45.0f + 15.0f * float(n - 1)); }
 
 // Every stage brings at most one new kind of danger; the others return in later stages together, in turns.
 struct Threat {
@@ -52,15 +59,58 @@ std::vector<int> threatsOf(int n) {
   return out;
 }
 
-// The boss kinds take turns: brute, dasher, caster; stage 15 is the dasher that heals.
+// The boss kinds take turns: brute, dasher, caster; stage 15 is the dasher that heals. A corridor leaves
+// no room to step aside from a charge, so the corridor stages (every fifth) bring the brute, whose slams
+// and rings are dodged by walking along the corridor; stage 15 keeps its healing dasher.
 const char* bossOf(int n) {
   if (n == 15) return boss_paths::kBoss15;
+  if (n % 5 == 0) return boss_paths::kBrute;
   switch ((n - 1) % 3) {
     case 0: return boss_paths::kBrute;
     case 1: return boss_paths::kDasher;
     default: return boss_paths::kCaster;
   }
 }
+
+// The life a boss kind starts a fight with before the stage scales it (the brute's start multiplies its
+// scene value by 8.35).
+float bossBaseLife(const char* path) {
+  if (std::string_view(path) == boss_paths::kBrute) return tuning::bruteBoss.life * 8.35f;
+  if (std::string_view(path) == boss_paths::kCaster) return tuning::casterBoss.life;
+  return tuning::dasherBoss.life;
+}
+
+}  // namespace
+
+// The damage of one hit from a player who upgrades after every run, at the stage it reaches on that
+// schedule: a weapon's own damage with the run's upgrades (about 8) plus the attack total of its level,
+// items and runes (measured with huoyan-progress: about 50 at stage 5, 100 at 10, 290 at 20, 500 at 30).
+float expectedHit(int n) {
+  const float k = float(std::clamp(n, 1, kStageCount) - 1);
+  return 8.0f + 11.0f * k + 0.22f * k * k;
+}
+
+namespace {
+
+// How much tougher than that schedule a stage's monsters are: a player who keeps upgrading meets the
+// first wall in the twenties; one who equips nothing falls behind the schedule by stage 10, because a level
+// alone brings only 4 attack.
+float pressure(int n) { return 1.0f + 0.15f * float(std::max(0, n - 8)); }
+
+// Each ground has its own crowd: which base monsters come more often (a factor on each one's interval:
+// slime, bat, skeleton, caster), how fast they walk, and which two kinds swell into the horde late in the
+// run.
+struct Crowd {
+  std::array<float, 4> mix;
+  float speed;
+  const char* waves[2];
+};
+constexpr Crowd kCrowds[] = {
+    {{0.9f, 0.9f, 1.3f, 1.3f}, 1.0f, {tuning::slime.path, tuning::bat.path}},        // meadow: slimes and bats
+    {{1.4f, 1.1f, 0.7f, 1.1f}, 0.95f, {tuning::skeleton.path, tuning::bat.path}},    // crypt: the dead march
+    {{1.1f, 1.4f, 0.9f, 0.6f}, 1.05f, {tuning::skeleton.path, tuning::caster.path}}, // lava: casters behind
+    {{1.2f, 0.7f, 1.2f, 1.3f}, 1.15f, {tuning::bat.path, tuning::slime.path}},       // ice: fast swarms
+};
 
 StageRow makeRow(int n) {
   StageRow r;
@@ -70,13 +120,29 @@ StageRow makeRow(int n) {
   r.narrow = n % 5 == 0;
   const float k = float(n - 1) / float(kStageCount - 1);
   r.pace = 1.0f - 0.58f * k;  // the base interval goes from 0.6 s toward 0.25 s
-  r.strength = 1.0f + 0.12f * float(n - 1);
-  r.bite = 1.0f + 0.06f * float(n - 1);
+  // Monster life follows the expected hit, so a stage takes about as many hits as the one before for a
+  // player on schedule; their touches grow with the hero's life and armour.
+  r.strength = expectedHit(n) / expectedHit(1) * pressure(n);
+  r.bite = 1.0f + 0.3f * float(n - 1) + 0.012f * float(n - 1) * float(n - 1);
+  // The crowd of the stage's ground. From stage 4 the horde swells from clock minute 3 (one kind) and,
+  // from stage 10, minute 4 (the other) too, thicker stage by stage: the end of a run is its hardest part.
+  const Crowd& crowd = kCrowds[int(r.ground)];
+  r.mix = crowd.mix;
+  r.speed = crowd.speed;
+  const float wave = std::max(0.45f, 1.0f - 0.02f * float(n - 4));
+  if (n >= 4) r.waves[0] = StageHazard{crowd.waves[0], 3, wave};
+  if (n >= 10) r.waves[1] = StageHazard{crowd.waves[1], 4, wave};
   r.boss = bossOf(n);
-  r.bossLife = 1.0f + 0.15f * float(n - 1);
-  r.bossBite = r.bite;
-  // The level table's first thresholds are tuned against these: about one win for the first level.
-  r.JYmin = 10 + 10 * n;
+  r.bossTouch = r.narrow ? 0.35f : 1.0f;
+  // A boss takes at most one hit every 0.15 s and in play one to three a second: its life is 45 to 110
+  // expected hits, a fight of 20 to 60 s on schedule.
+  r.bossLife = bossHits(n) * expectedHit(n) / bossBaseLife(r.boss);
+  // The threats and the boss hit hard already: they grow slower than the crowd's touches.
+  r.threatBite = 1.0f + 0.2f * float(n - 1) + 0.006f * float(n - 1) * float(n - 1);
+  r.bossBite = 1.0f + 0.25f * float(n - 1) + 0.01f * float(n - 1) * float(n - 1);
+  // The level table's first thresholds are tuned against the victory: about one win for the first level.
+  // A defeat pays little, so losing alone never carries a player far past the stages it has beaten.
+  r.JYmin = 15 + 5 * n;
   r.JYmax = 80 + 20 * n;
   // Up to four of the threats this stage knows; each one a minute earlier and a little more often for every
   // ten stages since it first came.
