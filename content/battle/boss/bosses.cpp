@@ -180,9 +180,11 @@ eng::ControllerPtr bossController(const Clip& c) {
   return ctl;
 }
 
-// The glow that lights up on the boss while it winds up: ColorA of "warn" from 0 to full over `windUp`.
+// The glow that lights up on the boss while it winds up: ColorA of "warn" from a plain 0.3 the moment the
+// wind-up begins to full over `windUp`, so the whole wind-up reads as a warning (every wind-up is at least
+// 0.5 s).
 void windUpGlow(eng::AnimationClip& clip, float windUp, float end) {
-  clip.tween("warn", AnimProperty::ColorA, 0.0f, 0.95f, 0, windUp, eng::Ease::In)
+  clip.tween("warn", AnimProperty::ColorA, 0.3f, 0.95f, 0, windUp)
       .tween("warn", AnimProperty::ColorA, 0.95f, 0.0f, windUp, end - windUp);
 }
 

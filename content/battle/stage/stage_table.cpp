@@ -133,13 +133,15 @@ StageRow makeRow(int n) {
   if (n >= 4) r.waves[0] = StageHazard{crowd.waves[0], 3, wave};
   if (n >= 10) r.waves[1] = StageHazard{crowd.waves[1], 4, wave};
   r.boss = bossOf(n);
+  // A corridor leaves little room to step aside: there the boss's attacks hit at 60 % and its body at a
+  // third of that.
   r.bossTouch = r.narrow ? 0.35f : 1.0f;
   // A boss takes at most one hit every 0.15 s and in play one to three a second: its life is 45 to 110
   // expected hits, a fight of 20 to 60 s on schedule.
   r.bossLife = bossHits(n) * expectedHit(n) / bossBaseLife(r.boss);
   // The threats and the boss hit hard already: they grow slower than the crowd's touches.
   r.threatBite = 1.0f + 0.2f * float(n - 1) + 0.006f * float(n - 1) * float(n - 1);
-  r.bossBite = 1.0f + 0.25f * float(n - 1) + 0.01f * float(n - 1) * float(n - 1);
+  r.bossBite = (1.0f + 0.25f * float(n - 1) + 0.01f * float(n - 1) * float(n - 1)) * (r.narrow ? 0.6f : 1.0f);
   // The level table's first thresholds are tuned against the victory: about one win for the first level.
   // A defeat pays little, so losing alone never carries a player far past the stages it has beaten.
   r.JYmin = 15 + 5 * n;

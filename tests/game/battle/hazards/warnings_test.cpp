@@ -1,11 +1,13 @@
-// Every hazard attack shows its warning, bright enough to see, for long enough before it can hurt, at the
-// frame rates phones run at: the real templates in stage 1, one attacker beside a hero who takes no harm.
+// Every hazard's and boss's attack shows its warning, bright enough to see, for long enough before it can
+// hurt, at the frame rates phones run at: the real templates in stage 1, one attacker beside a hero who takes
+// no harm.
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <string>
 
 #include "../stage_fixture.h"
+#include "content/battle/boss/boss_content.h"
 #include "content/battle/boss/boss_tuning.h"
 #include "content/battle/hazards/hazard_tuning.h"
 #include "engine/render/renderer.h"
@@ -115,6 +117,9 @@ TEST_F(WarningTest, EveryAttackShowsItsWarningBeforeItCanHurt) {
     return [name, under](eng::World& w, eng::Entity& root) { return alphaOf(w, under ? &root : nullptr, name); };
   };
   auto loose = [](eng::World& w, eng::Entity&) { return looseHurt(w); };
+  auto boss = [](eng::World& w, eng::Entity& root) {
+    return std::max(alphaOf(w, &root, "warn"), alphaOf(w, nullptr, "warning"));
+  };
   const Attack attacks[] = {
       // Long enough for the charge cycle to drift away from its line at frame rates other than 60.
       {"elite charge", t::elite.path, Vec3(3, 0, 0), 90, child("aim"),
@@ -132,6 +137,10 @@ TEST_F(WarningTest, EveryAttackShowsItsWarningBeforeItCanHurt) {
       {"orb burst", t::orb.path, Vec3(2, 0, 0), 7, named("warning", false), loose},
       {"vent", t::kVent, Vec3(0, 0, 0), 2, named("warning", true), loose},
       {"whirlwind", t::kWhirlwind, Vec3(0.5f, 0, 0), 2, named("look", true), loose},
+      // A boss warns with the glow of its wind-up, or with the markers and stripes its attack lays down.
+      {"brute", content::boss_paths::kBrute, Vec3(3, 0, 0), 20, boss, loose},
+      {"dasher", content::boss_paths::kDasher, Vec3(3, 0, 0), 20, boss, loose},
+      {"caster", content::boss_paths::kCaster, Vec3(3, 0, 0), 20, boss, loose},
   };
   for (float fps : {30.0f, 60.0f, 120.0f, 144.0f}) {
     for (const Attack& a : attacks) {
