@@ -42,6 +42,8 @@ int skill(eng::World& w);
 void registerMonsterTemplates(eng::World& world);
 // Builds the monster of that template path into root; false for a path that names no monster here.
 bool buildMonster(eng::World& world, eng::Entity& root, std::string_view path);
+// Builds the shot a monster fires (the caster's bolt) of that template path into root; false for any other.
+bool buildMonsterShot(eng::World& world, eng::Entity& root, std::string_view path);
 void registerSkillTemplates(eng::World& world);
 void registerLookTemplates(eng::World& world);
 // "skills/<name>/<level>" of weapon entry 0..6 at level 1..6.

@@ -38,12 +38,15 @@ void RunStats::endFrame(eng::World& world) {
     aliveLateSum += alive;
     ++aliveLateFrames;
   }
-  if (!bossPhase) return;
-  if (bossCameAt < 0) bossCameAt = sceneTime_;
-  if (bossFellAt < 0 && world.assets().hasRecord(records::kRunState)) {
-    const auto* md = world.assets().load<MyData>(records::kRunState);
-    if (md && md->boss生命 <= 0) bossFellAt = sceneTime_;
+  if (!bossPhase || !world.assets().hasRecord(records::kRunState)) return;
+  const auto* md = world.assets().load<MyData>(records::kRunState);
+  if (bossCameAt < 0) {
+    bossCameAt = sceneTime_;
+    lifeAtBoss = lowestInFight = md->生命;
   }
+  if (bossFellAt >= 0) return;
+  lowestInFight = std::min(lowestInFight, md->生命);
+  if (md->boss生命 <= 0) bossFellAt = sceneTime_;
 }
 
 namespace {
@@ -116,9 +119,11 @@ std::string RunStats::summary(eng::World& world, std::uint64_t seed) const {
 std::string RunStats::tally(eng::World& world) const {
   const MyData* md = world.assets().hasRecord(records::kRunState) ? world.assets().load<MyData>(records::kRunState) : nullptr;
   const double fight = bossCameAt >= 0 && bossFellAt >= 0 ? bossFellAt - bossCameAt : -1.0;
-  char buf[256];
-  std::snprintf(buf, sizeof buf, "tally: boss_came=%.1f boss_fight=%.1f life_max=%d level_ups_by_minute=%d,%d,%d,%d,%d,%d alive_late=%.1f",
-                bossCameAt, fight, md ? md->生命上限 : 0, levelUpsInMinute[0], levelUpsInMinute[1], levelUpsInMinute[2],
+  char buf[320];
+  std::snprintf(buf, sizeof buf,
+                "tally: boss_came=%.1f boss_fight=%.1f life_max=%d life_at_boss=%.0f lowest_in_fight=%.0f "
+                "level_ups_by_minute=%d,%d,%d,%d,%d,%d alive_late=%.1f",
+                bossCameAt, fight, md ? md->生命上限 : 0, lifeAtBoss, lowestInFight, levelUpsInMinute[0], levelUpsInMinute[1], levelUpsInMinute[2],
                 levelUpsInMinute[3], levelUpsInMinute[4], levelUpsInMinute[5],
                 aliveLateFrames ? aliveLateSum / aliveLateFrames : 0.0);
   std::string out = buf;

@@ -26,6 +26,7 @@ class RunStats final : public eng::Service {
   // scene began when the boss came and when it fell (-1 before), the level-ups in each clock minute (the
   // last entry counts the boss phase), and the monsters alive over clock minutes 4 and 5.
   double bossCameAt = -1, bossFellAt = -1;
+  float lifeAtBoss = -1, lowestInFight = -1;  // the hero's life as the boss came, and its lowest since
   static constexpr int kMinutes = 6;
   int levelUpsInMinute[kMinutes] = {};
   double aliveLateSum = 0;

@@ -1,6 +1,7 @@
 // The fifty stages: every scene builds from its row, the corridor stages follow the fixed camera, the
 // danger grows one new threat at a time and the older ones keep coming back, every threat a row names comes
 // into play, and each boss is the one its row names, as tough and as hard-hitting as its row says.
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -18,6 +19,8 @@
 #include "content/battle/hazards/hazard_content.h"
 #include "content/battle/hazards/hazard_tuning.h"
 #include "game/battle/boss/dela_bossskill.h"
+#include "game/battle/hazards/guai_butt.h"
+#include "game/battle/hazards/guai_pendu.h"
 #include "game/battle/hazards/ttanping.h"
 #include "game/battle/hero/hit.h"
 #include "game/battle/boss/AddBossLife.h"
@@ -236,6 +239,39 @@ TEST_F(StageTableTest, TheHazardsBiteHarderInLaterStages) {
   EXPECT_GE(bite(tp.get(content::stageTemplate(16, whirl))), bite(tp.get(whirl)));
   EXPECT_GT(bite(sparksOf(content::stageTemplate(50, vent))), bite(sparksOf(content::stageTemplate(20, vent))));
   EXPECT_GE(bite(sparksOf(content::stageTemplate(20, vent))), bite(sparksOf(vent)));
+}
+
+// What a stage's monsters fire bites by the stage too: the caster's bolt by the crowd's bite, the hazard
+// monsters' shots by the threats'.
+TEST_F(StageTableTest, WhatMonstersFireBitesByTheirStage) {
+  auto& tp = world.assets().templates();
+  // The first damage among what the template's component of type C fires through `shot`.
+  auto fired = [&](const std::string& path, auto shotOf) {
+    eng::Entity* m = tp.get(path);
+    EXPECT_NE(m, nullptr) << path;
+    eng::Entity* shot = m ? shotOf(*m) : nullptr;
+    auto* h = shot ? shot->getInChildren<game::hitn>(true) : nullptr;
+    return h ? h->h : -1;
+  };
+  auto bolt = [](eng::Entity& m) {
+    auto* c = m.getInChildren<game::guai_butt>(true);
+    return c ? c->a.get() : nullptr;
+  };
+  auto spit = [](eng::Entity& m) {
+    auto* c = m.getInChildren<game::guai_pendu>(true);
+    return c ? c->a.get() : nullptr;
+  };
+  const std::string caster = content::tuning::caster.path, spitter = content::tuning::spitter.path;
+  const int ownBolt = fired(caster, bolt), ownSpit = fired(spitter, spit);
+  ASSERT_GT(ownBolt, 0);
+  ASSERT_GT(ownSpit, 0);
+  for (int n : {3, 30}) {
+    SCOPED_TRACE(n);
+    const auto& row = content::stageRow(n);
+    EXPECT_EQ(fired(content::stageTemplate(n, caster), bolt), std::max(1, int(std::lround(ownBolt * row.bite))));
+    EXPECT_EQ(fired(content::stageTemplate(n, spitter), spit), std::max(1, int(std::lround(ownSpit * row.threatBite))));
+  }
+  EXPECT_GT(fired(content::stageTemplate(30, caster), bolt), 10 * ownBolt);
 }
 
 // A threat, once it has come, misses no two stages in a row up to the last stage.

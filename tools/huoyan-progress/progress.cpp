@@ -231,6 +231,7 @@ struct RunRecord {
   bool timedOut = false;  // neither side won within the frame cap
   std::string clock;      // the stage clock at the end
   std::string hurtBy;     // what hurt the hero in the last ten seconds
+  double lifeAtBoss = -1, lowestInFight = -1;  // as the boss came, and the lowest in its fight
   double life = 0, lifeMax = 0, bossCame = 0, bossFight = -1, aliveLate = 0;
   int kills = 0, gold = 0, stamina = 0, attack = 0;
   std::array<int, 6> levelUpsByMinute{};
@@ -325,6 +326,8 @@ class Player {
     rec.kills = int(number(ran.out, "run: ", "kills"));
     rec.clock = field(ran.out, "run: ", "clock");
     rec.hurtBy = field(ran.out, "tally: ", "hurt_by");
+    rec.lifeAtBoss = number(ran.out, "tally: ", "life_at_boss");
+    rec.lowestInFight = number(ran.out, "tally: ", "lowest_in_fight");
     rec.lifeMax = number(ran.out, "tally: ", "life_max");
     rec.bossCame = number(ran.out, "tally: ", "boss_came");
     rec.bossFight = number(ran.out, "tally: ", "boss_fight");
@@ -347,9 +350,9 @@ class Player {
   void print(const RunRecord& r) const {
     if (o_.quiet) return;
     std::lock_guard<std::mutex> l(outputLock);
-    std::printf("player=%d run=%d day=%d stage=%d level=%d->%d result=%s clock=%s life=%.0f/%.0f boss_fight=%.1f kills=%d "
+    std::printf("player=%d run=%d day=%d stage=%d level=%d->%d result=%s clock=%s life=%.0f/%.0f at_boss=%.0f lowest=%.0f boss_fight=%.1f kills=%d "
                 "alive_late=%.0f attack=%d worth=%.0f gold=%d stamina=%d hurt_by=%s\n",
-                r.player, r.run, r.day, r.stage, r.levelBefore, r.levelAfter, r.won ? "victory" : r.timedOut ? "timeout" : "defeat", r.clock.c_str(), r.life, r.lifeMax,
+                r.player, r.run, r.day, r.stage, r.levelBefore, r.levelAfter, r.won ? "victory" : r.timedOut ? "timeout" : "defeat", r.clock.c_str(), r.life, r.lifeMax, r.lifeAtBoss, r.lowestInFight,
                 r.bossFight, r.kills, r.aliveLate, r.attack, r.gearWorth, r.gold, r.stamina, r.hurtBy.c_str());
     std::fflush(stdout);
   }

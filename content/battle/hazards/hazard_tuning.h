@@ -33,7 +33,7 @@ inline constexpr int kOrbDamage = 6;
 // of the hero and 9.3 above and below it. Its lure stays within its leash of the head, so no snap goes
 // farther than that.
 inline constexpr Hazard head{"monsters/head", "锁链怪", 0.9f, 5.0f, 3, 0.42f};
-inline constexpr int kHeadDamage = 7;
+inline constexpr int kHeadDamage = 4;  // per touch while the head is on the hero: it bites again every quarter second
 inline constexpr float kHeadReach = 4.5f, kHeadLeash = 3.5f;
 inline constexpr float kHeadLungeAt = 2.9f, kHeadWarn = 0.6f;  // into its 4 s loop; the glow before it
 // The whirlwind drifts after the hero for a while and cannot be killed: walk around it.

@@ -300,16 +300,23 @@ bool buildHazard(eng::World& world, eng::Entity& e, std::string_view path, std::
   return true;
 }
 
+bool buildHazardShot(eng::World& world, eng::Entity& e, std::string_view path) {
+  if (path == hazard_paths::kSpitRing) buildSpitRing(world, e);
+  else if (path == hazard_paths::kShieldOrbs) buildShieldOrbs(world, e);
+  else if (path == hazard_paths::kOrbBurst)
+    buildMarkedBurst(world, e, t::kOrbWarn, 0.3f, 0.8f, t::kOrbDamage, {"光球怪·爆裂", game::HurtKind::monster});
+  else return false;
+  return true;
+}
+
 void registerHazardTemplates(eng::World& world) {
   auto& tp = world.assets().templates();
   tp.add(t::elite.path, [&world](eng::Entity& e) { buildElite(world, e); });
   tp.add(t::spitter.path, [&world](eng::Entity& e) { buildSpitter(world, e); });
-  tp.add(hazard_paths::kSpitRing, [&world](eng::Entity& e) { buildSpitRing(world, e); });
   tp.add(t::shield.path, [&world](eng::Entity& e) { buildShield(world, e); });
-  tp.add(hazard_paths::kShieldOrbs, [&world](eng::Entity& e) { buildShieldOrbs(world, e); });
   tp.add(t::orb.path, [&world](eng::Entity& e) { buildOrbThrower(world, e); });
-  tp.add(hazard_paths::kOrbBurst,
-         [&world](eng::Entity& e) { buildMarkedBurst(world, e, t::kOrbWarn, 0.3f, 0.8f, t::kOrbDamage, {"光球怪·爆裂", game::HurtKind::monster}); });
+  for (const char* shot : hazard_paths::kShots)
+    tp.add(shot, [&world, shot](eng::Entity& e) { buildHazardShot(world, e, shot); });
   tp.add(t::head.path, [&world](eng::Entity& e) { buildHead(world, e); });
   tp.add(t::kWhirlwind, [&world](eng::Entity& e) { buildWhirlwind(world, e); });
   tp.add(t::kVent, [&world](eng::Entity& e) { buildVent(world, e, hazard_paths::kVentSpark); });

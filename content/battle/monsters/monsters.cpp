@@ -176,6 +176,12 @@ void buildDamageNumber(eng::Entity& root) {
 
 }  // namespace
 
+bool buildMonsterShot(eng::World& world, eng::Entity& e, std::string_view path) {
+  if (path != paths::kCasterBolt) return false;
+  buildCasterBolt(world, e);
+  return true;
+}
+
 bool buildMonster(eng::World& world, eng::Entity& e, std::string_view path) {
   if (path == tuning::slime.path) buildMelee(world, e, tuning::slime, 1.2f);
   else if (path == tuning::bat.path) buildMelee(world, e, tuning::bat, 0.35f);

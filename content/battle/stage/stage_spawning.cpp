@@ -15,7 +15,12 @@
 #include "game/battle/boss/boss1.h"
 #include "game/battle/boss/boss2.h"
 #include "game/battle/boss/dela_bossskill.h"
+#include "game/battle/hazards/guai_butt.h"
+#include "game/battle/hazards/guai_pendu.h"
+#include "game/battle/hazards/Hudun.h"
+#include "game/battle/hazards/guangqiuguai.h"
 #include "game/battle/hero/hit.h"
+#include "game/battle/paths.h"
 #include "game/battle/monsters/guai.h"
 #include "game/battle/spawning/inst.h"
 
@@ -72,6 +77,21 @@ void aimAttacksAtStage(eng::World& w, eng::Entity& root, int stage) {
     }
 }
 
+// A stage's monster fires the stage's own copies of its shots.
+void aimShotsAtStage(eng::World& w, eng::Entity& root, int stage) {
+  auto& tp = w.assets().templates();
+  auto aim = [&](eng::Ref<eng::Entity>& shot) {
+    std::string_view base = tp.pathOf(shot.get());
+    if (base.empty()) return;
+    std::string path = stageTemplate(stage, base);
+    if (tp.has(path)) shot = tp.ref(path);
+  };
+  for (auto* c : root.getAllInChildren<game::guai_butt>(true)) aim(c->a);
+  for (auto* c : root.getAllInChildren<game::guai_pendu>(true)) aim(c->a);
+  for (auto* c : root.getAllInChildren<game::Hudun>(true)) aim(c->a);
+  for (auto* c : root.getAllInChildren<game::guangqiuguai>(true)) aim(c->obj);
+}
+
 eng::Entity& addSpawner(eng::World& w, const StageRow& row, const std::string& name, const std::string& path,
                         float interval, eng::Entity& clock, eng::Entity* parent = nullptr) {
   auto& e = w.create(name, parent);
@@ -95,6 +115,15 @@ std::string stageTemplate(int n, std::string_view base) {
 
 void registerStageTemplates(eng::World& world, const StageRow& row) {
   auto& tp = world.assets().templates();
+  // What the monsters fire, with the bite of who fires it: the caster's bolt the crowd's, the hazard
+  // monsters' shots the threats'. Made first: the monsters' copies aim at them.
+  tp.add(stageTemplate(row.number, paths::kCasterBolt), [&world, &row](eng::Entity& e) {
+    if (buildMonsterShot(world, e, paths::kCasterBolt)) sharpen(e, row.bite);
+  });
+  for (const char* base : hazard_paths::kShots)
+    tp.add(stageTemplate(row.number, base), [&world, &row, base](eng::Entity& e) {
+      if (buildHazardShot(world, e, base)) sharpen(e, row.threatBite);
+    });
   // A base monster bites by the stage's bite, a threat (a hazard monster or a hazard) by its own.
   auto add = [&](const char* base, bool isBoss, bool isThreat = false) {
     std::string path = stageTemplate(row.number, base);
@@ -113,6 +142,7 @@ void registerStageTemplates(eng::World& world, const StageRow& row) {
         strengthen(e, row.strength, isThreat ? row.threatBite : row.bite);
         quicken<game::guai>(e, row.speed);
         quicken<game::guai_YuanCHeng>(e, row.speed);
+        aimShotsAtStage(world, e, row.number);
       } else {
         world.log().error("ASSET: stage " + std::to_string(row.number) + " has no builder for \"" + base + "\"");
       }
@@ -143,23 +173,25 @@ void addStageSpawners(eng::World& w, const StageRow& row, eng::Entity& clock) {
   }
   // A hazard's or a wave's spawner waits, switched off, until its minute of the clock (in game time, so a
   // pause holds it too).
-  auto join = [&](const std::string& name, const StageHazard& h) {
+  auto join = [&](const std::string& name, const StageHazard& h, bool endsWithTheBoss) {
     const std::string path = stageTemplate(row.number, h.path);
     if (h.fromMinute <= 0) {
       addSpawner(w, row, name, path, h.interval * row.pace, clock);
       return;
     }
     auto& gate = w.create(name + "_gate");
+    if (endsWithTheBoss) gate.setTag(game::names::kClearedTag);  // cleared with the monsters when the boss comes
     eng::Entity& spawner = addSpawner(w, row, name, path, h.interval * row.pace, clock, &gate);
     spawner.setActive(false);
     auto& later = gate.add<game::dela_bossskill>();
     later.dealy = kMinuteSeconds * float(h.fromMinute);
     later.a = spawner;
   };
+  // The horde's waves end when the boss comes: the fight is the boss's, with the stage's usual crowd.
   for (const auto& h : row.hazards)
-    if (h.path) join(std::string("spawner_") + h.path, h);
+    if (h.path) join(std::string("spawner_") + h.path, h, false);
   for (const auto& h : row.waves)
-    if (h.path) join(std::string("wave_") + h.path, h);
+    if (h.path) join(std::string("wave_") + h.path, h, true);
 }
 
 }  // namespace content

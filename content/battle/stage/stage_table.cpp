@@ -106,7 +106,7 @@ struct Crowd {
   const char* waves[2];
 };
 constexpr Crowd kCrowds[] = {
-    {{0.9f, 0.9f, 1.3f, 1.3f}, 1.0f, {tuning::slime.path, tuning::bat.path}},        // meadow: slimes and bats
+    {{0.9f, 0.9f, 1.3f, 1.3f}, 1.0f, {tuning::bat.path, tuning::slime.path}},        // meadow: bats and slimes
     {{1.4f, 1.1f, 0.7f, 1.1f}, 0.95f, {tuning::skeleton.path, tuning::bat.path}},    // crypt: the dead march
     {{1.1f, 1.4f, 0.9f, 0.6f}, 1.05f, {tuning::skeleton.path, tuning::caster.path}}, // lava: casters behind
     {{1.2f, 0.7f, 1.2f, 1.3f}, 1.15f, {tuning::bat.path, tuning::slime.path}},       // ice: fast swarms
@@ -124,24 +124,27 @@ StageRow makeRow(int n) {
   // player on schedule; their touches grow with the hero's life and armour.
   r.strength = expectedHit(n) / expectedHit(1) * pressure(n);
   r.bite = 1.0f + 0.3f * float(n - 1) + 0.012f * float(n - 1) * float(n - 1);
-  // The crowd of the stage's ground. From stage 4 the horde swells from clock minute 3 (one kind) and,
-  // from stage 10, minute 4 (the other) too, thicker stage by stage: the end of a run is its hardest part.
+  // The crowd of the stage's ground. From stage 4 the horde swells from clock minute 3 (a kind that
+  // drops gems, so the late level-ups keep coming), from stage 10 from minute 4 with the other kind too,
+  // and from stage 20 twice as thick: the end of a run is its hardest part.
   const Crowd& crowd = kCrowds[int(r.ground)];
   r.mix = crowd.mix;
   r.speed = crowd.speed;
-  const float wave = std::max(0.45f, 1.0f - 0.02f * float(n - 4));
+  const float wave = std::max(0.2f, 0.5f - 0.01f * float(n - 4));
   if (n >= 4) r.waves[0] = StageHazard{crowd.waves[0], 3, wave};
   if (n >= 10) r.waves[1] = StageHazard{crowd.waves[1], 4, wave};
+  if (n >= 20) r.waves[2] = StageHazard{crowd.waves[0], 4, wave};
   r.boss = bossOf(n);
-  // A corridor leaves little room to step aside: there the boss's attacks hit at 60 % and its body at a
-  // third of that.
+  // A corridor leaves little room to step aside: there the boss's attacks hit at 60 % (the healing dasher's
+  // charge and bursts, which fill the corridor, at 35 %) and its body at a third of that.
   r.bossTouch = r.narrow ? 0.35f : 1.0f;
+  const float corridorBite = n == 15 ? 0.35f : 0.6f;
   // A boss takes at most one hit every 0.15 s and in play one to three a second: its life is 45 to 110
   // expected hits, a fight of 20 to 60 s on schedule.
   r.bossLife = bossHits(n) * expectedHit(n) / bossBaseLife(r.boss);
   // The threats and the boss hit hard already: they grow slower than the crowd's touches.
   r.threatBite = 1.0f + 0.2f * float(n - 1) + 0.006f * float(n - 1) * float(n - 1);
-  r.bossBite = (1.0f + 0.25f * float(n - 1) + 0.01f * float(n - 1) * float(n - 1)) * (r.narrow ? 0.6f : 1.0f);
+  r.bossBite = 1.5f * (1.0f + 0.25f * float(n - 1) + 0.01f * float(n - 1) * float(n - 1)) * (r.narrow ? corridorBite : 1.0f);
   // The level table's first thresholds are tuned against the victory: about one win for the first level.
   // A defeat pays little, so losing alone never carries a player far past the stages it has beaten.
   r.JYmin = 15 + 5 * n;
