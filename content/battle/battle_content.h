@@ -48,6 +48,9 @@ void registerSkillTemplates(eng::World& world);
 void registerLookTemplates(eng::World& world);
 // "skills/<name>/<level>" of weapon entry 0..6 at level 1..6.
 std::string skillTemplatePath(int entry, int level);
+// The damage per second that weapon entry 0..6 at level 1..6 deals to a crowd that fills its reach, with
+// no attack total and no cooldown upgrade: the figure its table is tuned by (0 outside those ranges).
+float crowdPerSecond(int entry, int level);
 void registerStageScenes(eng::World& world);
 }  // namespace content
 

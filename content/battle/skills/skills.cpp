@@ -36,7 +36,12 @@ using eng::Vec3;
 
 // ---------------------------------------------------------------- tuning, one table per skill
 // Each level should read as a visible step (more, bigger, faster) and bring about a quarter more damage
-// per second than the last.
+// per second than the last, as crowdPerSecond below reckons it (the growth is held to 15-40 % a level).
+// Across the weapons the tables are balanced with the bot at stage 10, all seven at one level
+// (huoyan-pacing --stage 10 --weapons L): none should deal more than 30 % or less than 6 % of the damage,
+// with the attack total at 0 (every hit's base counts) and at a level-20 hero's (then the number of
+// monsters a weapon reaches first decides its share, as nearly every hit kills). So a weapon that reaches
+// far (darts, stones) hits seldom and hard, and what stays near the hero (wheel, poison) hits often and light.
 
 struct FlameLevel {
   float interval;  // seconds between bursts (the cooldown upgrade takes 0.2 s off per level, to 0.5 s)
@@ -46,24 +51,25 @@ struct FlameLevel {
 };
 constexpr std::array<FlameLevel, 6> kFlame = {{{1.2f, 3, 16, 7.5f, 60, 0.5f, 0.55f},
                                               {1.1f, 3, 20, 7.5f, 75, 0.52f, 0.6f},
-                                              {1.05f, 4, 26, 8.0f, 90, 0.55f, 0.65f},
-                                              {0.95f, 4, 31, 8.5f, 105, 0.6f, 0.7f},
-                                              {0.85f, 5, 37, 9.0f, 125, 0.65f, 0.78f},
-                                              {0.7f, 7, 45, 10.0f, 160, 0.7f, 0.9f}}};
+                                              {1.05f, 3, 25, 8.0f, 90, 0.55f, 0.65f},
+                                              {1.05f, 4, 25, 8.0f, 105, 0.56f, 0.7f},
+                                              {0.95f, 4, 30, 8.0f, 125, 0.58f, 0.78f},
+                                              {0.9f, 5, 30, 8.5f, 160, 0.6f, 0.9f}}};
 
 struct DartLevel {
   float interval;
   int damage;
   int darts;      // per volley, each toward its own monster
+  int pierce;     // monsters one dart cuts before it is spent
   float speed;
   bool launcher;  // a turret that turns toward the nearest monster
 };
-constexpr std::array<DartLevel, 6> kDarts = {{{2.2f, 2, 2, 5.0f, false},
-                                             {2.0f, 3, 3, 5.5f, false},
-                                             {1.8f, 3, 4, 6.0f, false},
-                                             {1.6f, 4, 4, 6.5f, true},
-                                             {1.4f, 5, 5, 7.0f, true},
-                                             {1.1f, 7, 6, 8.0f, true}}};
+constexpr std::array<DartLevel, 6> kDarts = {{{3.6f, 7, 2, 3, 6.5f, false},
+                                             {3.5f, 7, 2, 4, 6.5f, false},
+                                             {3.4f, 8, 3, 3, 7.0f, false},
+                                             {3.4f, 8, 3, 4, 7.0f, true},
+                                             {3.3f, 10, 3, 4, 7.5f, true},
+                                             {3.3f, 10, 4, 4, 8.0f, true}}};
 
 struct MissileLevel {
   float interval;
@@ -73,37 +79,39 @@ struct MissileLevel {
   float blast;  // radius of the explosion, units
 };
 // The first salvo bursts within three seconds of the skill's arrival (interval plus flight).
-constexpr std::array<MissileLevel, 6> kMissile = {{{2.1f, 4, 1, 5.5f, 1.0f},
-                                                   {2.0f, 5, 1, 6.0f, 1.2f},
-                                                   {1.9f, 6, 2, 6.5f, 1.3f},
-                                                   {1.8f, 7, 2, 7.0f, 1.5f},
-                                                   {1.7f, 8, 3, 7.5f, 1.7f},
-                                                   {1.5f, 11, 4, 8.5f, 2.0f}}};
+constexpr std::array<MissileLevel, 6> kMissile = {{{2.1f, 4, 2, 5.5f, 1.2f},
+                                                   {2.0f, 5, 2, 6.0f, 1.25f},
+                                                   {1.9f, 5, 2, 6.5f, 1.5f},
+                                                   {1.8f, 6, 2, 7.0f, 1.6f},
+                                                   {1.7f, 7, 2, 7.5f, 1.75f},
+                                                   {1.6f, 8, 2, 8.5f, 2.0f}}};
 constexpr float kMissileFlight = 0.8f;  // seconds before it bursts
 
 struct WheelLevel {
   int blades;
-  float radius, orbit;  // orbit in degrees per second
+  float reach, orbit;   // how far out the blades spiral, units; orbit in degrees per second
   int damage;
   float cycle, uptime;  // a new set of blades every `cycle` s (one second less per cooldown level)
 };
-// A monster pressed against the hero stands 0.77 from its middle and reaches 1.2: the blades' inner edge
-// (radius less kWheelReach) stays inside that at every level, so the wheel cuts what hugs the hero.
-constexpr std::array<WheelLevel, 6> kWheel = {{{2, 1.3f, 200, 2, 4.0f, 3.0f},
-                                              {3, 1.35f, 220, 3, 4.0f, 3.0f},
-                                              {3, 1.4f, 240, 3, 3.8f, 3.2f},
-                                              {4, 1.45f, 260, 4, 3.6f, 3.3f},
-                                              {5, 1.5f, 280, 5, 3.4f, 3.4f},
-                                              {6, 1.55f, 320, 7, 3.0f, 3.0f}}};
-constexpr float kWheelReach = 0.42f;  // a blade's touch radius
+// The blades start close (a monster pressed against the hero stands 0.77 from its middle and reaches 1.2,
+// and a blade's inner edge, kWheelStart less kWheelReach, is inside that) and spiral out to `reach` over
+// their uptime, so the wheel cuts what hugs the hero and then the ring the crowd keeps around it.
+constexpr std::array<WheelLevel, 6> kWheel = {{{3, 3.6f, 200, 4, 4.0f, 3.0f},
+                                              {3, 3.9f, 220, 5, 4.0f, 3.0f},
+                                              {3, 4.2f, 260, 5, 3.8f, 3.2f},
+                                              {4, 4.4f, 260, 5, 3.8f, 3.2f},
+                                              {4, 4.6f, 280, 6, 3.8f, 3.3f},
+                                              {5, 5.0f, 280, 6, 3.8f, 3.3f}}};
+constexpr float kWheelStart = 0.9f;
+constexpr float kWheelReach = 0.5f;  // a blade's touch radius
 
 struct HaloLevel {
   float interval;
   int damage;
-  int beams;  // 1: hero to nearest; 2: and on to the next; 3: and the next again
+  int beams;  // 1: hero to nearest; 2: and on to the next; 3: and the next again (every level chains three)
 };
 constexpr std::array<HaloLevel, 6> kHalo = {
-    {{2.4f, 4, 1}, {2.2f, 5, 2}, {2.0f, 6, 3}, {1.8f, 7, 3}, {1.5f, 9, 3}, {1.1f, 12, 3}}};
+    {{1.8f, 6, 3}, {1.6f, 7, 3}, {1.4f, 8, 3}, {1.2f, 9, 3}, {1.0f, 10, 3}, {0.8f, 11, 3}}};
 
 struct PoisonLevel {
   float interval;
@@ -112,12 +120,12 @@ struct PoisonLevel {
   int damage;
   float poolLife, size;
 };
-constexpr std::array<PoisonLevel, 6> kPoison = {{{3.0f, 1.0f, 2.5f, 1, 3.0f, 1.0f},
-                                                {2.8f, 1.5f, 2.8f, 2, 3.2f, 1.1f},
-                                                {2.6f, 2.0f, 3.0f, 2, 3.4f, 1.2f},
-                                                {2.4f, 2.0f, 3.2f, 3, 3.6f, 1.3f},
-                                                {2.2f, 2.5f, 3.5f, 4, 3.8f, 1.4f},
-                                                {1.8f, 3.5f, 4.0f, 5, 4.0f, 1.6f}}};
+constexpr std::array<PoisonLevel, 6> kPoison = {{{2.6f, 3.0f, 2.5f, 2, 3.0f, 1.1f},
+                                                {2.5f, 3.0f, 2.8f, 2, 3.4f, 1.2f},
+                                                {2.5f, 4.0f, 3.0f, 2, 3.4f, 1.2f},
+                                                {2.3f, 4.0f, 3.2f, 2, 3.6f, 1.4f},
+                                                {2.3f, 5.0f, 3.5f, 2, 3.6f, 1.5f},
+                                                {2.1f, 6.0f, 4.0f, 2, 3.6f, 1.5f}}};
 
 struct StoneLevel {
   float interval;
@@ -126,7 +134,7 @@ struct StoneLevel {
   float blast;
 };
 constexpr std::array<StoneLevel, 6> kStone = {
-    {{2.4f, 5, 1, 1.0f}, {2.2f, 6, 1, 1.2f}, {2.0f, 7, 2, 1.3f}, {1.8f, 8, 2, 1.5f}, {1.6f, 10, 3, 1.7f}, {1.3f, 13, 4, 2.0f}}};
+    {{2.6f, 8, 2, 1.2f}, {2.6f, 9, 2, 1.4f}, {2.5f, 12, 2, 1.4f}, {2.4f, 12, 2, 1.6f}, {2.3f, 14, 2, 1.7f}, {2.1f, 15, 2, 1.9f}}};
 constexpr float kStoneFall = 0.35f;
 
 // ---------------------------------------------------------------- building blocks
@@ -249,6 +257,11 @@ void buildFlame(eng::World& w, eng::Entity& root, int level) {
 
 // ---------------------------------------------------------------- 飞标 darts
 
+// A dart's edge: a spark that outlives the dart, so that its life is spent only by cuts (a cut takes a
+// 1/pierce share of it, a little more so that the last cut ends it whatever its age).
+constexpr float kDartEdgeLife = 60.0f;
+constexpr float kDartFlight = 0.9f;  // seconds a dart flies
+
 void buildDartVolley(eng::World& w, eng::Entity& root, const DartLevel& t) {
   for (int i = 0; i < t.darts; ++i) {
     auto& dart = root.addChild("dart" + std::to_string(i));
@@ -257,12 +270,29 @@ void buildDartVolley(eng::World& w, eng::Entity& root, const DartLevel& t) {
     auto& body = dart.addChild("star");
     sprite(w, body, keys::dart, layers::kProjectiles + 1);
     loop(body, AnimProperty::RotationZ, 0, -720, 0.6f);
-    // The spinning star leaves a short trail of sparks: the sparks are what cut.
-    auto& ps = hurtingParticles(w, dart, game::MyData::飞标, keys::spark, t.damage, 0.28f, 1.0f);
-    trail(ps, Trail{0.2f, 0.35f, 0.12f, Color::hex(0xBFE8FF)});
-    dart.add<game::Destort>().T = 2.4f;
+    // The star's edge is what cuts: one spark that travels with it and is spent after `pierce` monsters.
+    // It lives far longer than the dart, so only the cuts wear it out.
+    auto& edge = hurtingParticles(w, dart, game::MyData::飞标, keys::spark, t.damage, 0.3f, 1.005f / float(t.pierce));
+    edge.main.looping = false;
+    edge.main.duration = 0.1f;
+    edge.main.startLifetime = kDartEdgeLife;
+    edge.main.startSpeed = 0.0f;
+    edge.main.startSize = 0.45f;
+    edge.main.simulationSpace = eng::SimulationSpace::Local;
+    edge.emission.rateOverTime = 0;
+    edge.emission.bursts = {eng::Burst{0.0f, 1}};
+    edge.shape.enabled = false;
+    // And a short trail of sparks behind it, looks only.
+    auto& sparks = dart.addChild("trail");
+    auto& ts = sparks.add<eng::ParticleSystem>();
+    trail(ts, Trail{0.2f, 0.35f, 0.12f, Color::hex(0xBFE8FF)});
+    auto& tr = sparks.add<eng::ParticleRenderer>();
+    tr.sprite = w.assets().sprite(keys::spark);
+    tr.sortingOrder = layers::kProjectiles;
+    tr.material.setKind(eng::ShaderKind::Additive);
+    dart.add<game::Destort>().T = kDartFlight;
   }
-  root.add<game::Destort>().T = 2.5f;
+  root.add<game::Destort>().T = kDartFlight + 0.1f;
 }
 
 void buildDarts(eng::World& w, eng::Entity& root, int level) {
@@ -335,15 +365,16 @@ void buildWheel(eng::World& w, eng::Entity& root, int level) {
   ps.main.looping = true;
   ps.main.startLifetime = t.uptime;
   ps.main.startSpeed = 0.0f;
-  ps.main.startSize = 0.75f;
+  ps.main.startSize = 0.9f;
   ps.main.simulationSpace = eng::SimulationSpace::Local;
   ps.emission.rateOverTime = 0;
   ps.emission.bursts = {eng::Burst{0.0f, t.blades}};
   ps.shape.type = eng::ShapeType::Circle;
-  ps.shape.radius = t.radius;
+  ps.shape.radius = kWheelStart;
   ps.shape.radiusThickness = 0.0f;
   ps.velocityOverLifetime.enabled = true;
   ps.velocityOverLifetime.orbital = t.orbit;
+  ps.velocityOverLifetime.radial = (t.reach - kWheelStart) / t.uptime;
   ps.rotationOverLifetime.enabled = true;
   ps.rotationOverLifetime.angularVelocity = -900.0f;
   ps.colorOverLifetime.enabled = true;
@@ -351,7 +382,7 @@ void buildWheel(eng::World& w, eng::Entity& root, int level) {
   root.add<game::LengQUe>();
   // The ring the blades spin out of flashes once and fades away.
   auto& ring = root.addChild("ring");
-  additive(sprite(w, ring, keys::shockRing, layers::kEffects, Vec2(2 * t.radius))).color = Color::hex(0xA8E8FF, 0.7f);
+  additive(sprite(w, ring, keys::shockRing, layers::kEffects, Vec2(2 * kWheelStart))).color = Color::hex(0xA8E8FF, 0.7f);
   ring.add<game::Destort_f>().T = 0.35f;
 }
 
@@ -421,7 +452,7 @@ void buildPoisonPool(eng::World& w, eng::Entity& root, const PoisonLevel& t) {
   ps.main.startSpeed = eng::FloatRange(0.2f, 0.5f);
   ps.main.startSize = eng::FloatRange(0.2f, 0.35f);
   ps.main.simulationSpace = eng::SimulationSpace::World;
-  ps.emission.rateOverTime = 22 * t.size;
+  ps.emission.rateOverTime = 10 * t.size;  // a monster standing in a pool is touched a few times a second
   ps.shape.type = eng::ShapeType::Circle;
   ps.shape.radius = 0.65f * t.size;
   ps.velocityOverLifetime.enabled = true;
@@ -534,14 +565,15 @@ void fillWeaponBook(game::WeaponBook& book) {
     a.damage(p.damage, t.damage).faster(p.interval, t.interval).when(t.angle > p.angle, "火舌更宽");
   });
   describe(book, MyData::飞标, kDarts, [](Adds& a, const DartLevel& p, const DartLevel& t) {
-    a.more(p.darts, t.darts, "飞标").damage(p.damage, t.damage).when(t.launcher && !p.launcher, "加装炮台");
-    a.faster(p.interval, t.interval);
+    a.more(p.darts, t.darts, "飞标").more(p.pierce, t.pierce, "穿透").damage(p.damage, t.damage);
+    a.when(t.launcher && !p.launcher, "加装炮台").faster(p.interval, t.interval);
   });
   describe(book, MyData::导弹, kMissile, [](Adds& a, const MissileLevel& p, const MissileLevel& t) {
     a.more(p.missiles, t.missiles, "导弹").damage(p.damage, t.damage).when(t.blast > p.blast, "爆炸更大");
   });
   describe(book, MyData::飞轮, kWheel, [](Adds& a, const WheelLevel& p, const WheelLevel& t) {
-    a.more(p.blades, t.blades, "刀刃").damage(p.damage, t.damage).faster(p.cycle, t.cycle).when(t.orbit > p.orbit, "转得更快");
+    a.more(p.blades, t.blades, "刀刃").damage(p.damage, t.damage).when(t.reach > p.reach, "范围更大");
+    a.when(t.orbit > p.orbit, "转得更快").faster(p.cycle, t.cycle);
   });
   describe(book, MyData::光圈, kHalo, [](Adds& a, const HaloLevel& p, const HaloLevel& t) {
     a.more(p.beams, t.beams, "连锁").damage(p.damage, t.damage).faster(p.interval, t.interval);
@@ -565,6 +597,43 @@ void fillWeaponBook(game::WeaponBook& book) {
 }
 
 }  // namespace
+
+float crowdPerSecond(int entry, int level) {
+  if (level < 1 || level > 6) return 0;
+  const auto i = std::size_t(level - 1);
+  using game::MyData;
+  switch (entry) {
+    case MyData::火焰: {  // a wider tongue catches more of what stands before it
+      const auto& t = kFlame[i];
+      return float(t.damage) * t.angle / kFlame[0].angle / t.interval;
+    }
+    case MyData::飞标: {  // every dart spends its cuts; the emitter fires up to a second early
+      const auto& t = kDarts[i];
+      return float(t.damage * t.darts * t.pierce) / std::max(t.interval - 1.0f, 0.5f);
+    }
+    case MyData::导弹: {  // a blast at the crowd's edge catches in proportion to its radius
+      const auto& t = kMissile[i];
+      return float(t.damage * t.missiles) * t.blast / t.interval;
+    }
+    case MyData::飞轮: {  // a blade passes over each monster in its ring once a turn, while it is out
+      const auto& t = kWheel[i];
+      return float(t.blades * t.damage) * t.orbit / 360.0f * t.uptime / t.cycle;
+    }
+    case MyData::光圈: {  // every beam finds a target
+      const auto& t = kHalo[i];
+      return float(t.damage * t.beams) / t.interval;
+    }
+    case MyData::毒圈: {  // pools on the ground at once, by their width
+      const auto& t = kPoison[i];
+      return float(t.damage) * std::ceil(t.pools) * t.size * t.poolLife / t.interval;
+    }
+    case MyData::石弹: {
+      const auto& t = kStone[i];
+      return float(t.damage * t.stones) * t.blast / t.interval;
+    }
+    default: return 0;
+  }
+}
 
 const char* const kSkillNames[7] = {"flame", "darts", "missile", "wheel", "halo", "poison", "stone"};
 

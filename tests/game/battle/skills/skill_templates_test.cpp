@@ -1,5 +1,6 @@
 // Every weapon skill as the stage builds it: real templates, real monsters, real physics and particles.
 #include <algorithm>
+#include <vector>
 
 #include "../stage_fixture.h"
 #include "engine/particles/particle_system.h"
@@ -41,6 +42,30 @@ TEST_F(SkillTemplateTest, EverySkillAtLevelsOneFiveAndSixHurtsAMonsterWithinReac
       EXPECT_TRUE(hurt) << c.name << " level " << level;
     }
   }
+}
+
+// A dart cuts only as many monsters as its level says, then is spent: six slimes in a row on the far side of
+// the hero from the world's origin, so every dart of the volley flies down the row. Only the first volley
+// flies in the five seconds (the next comes at least 2.6 s after it).
+TEST_F(SkillTemplateTest, ADartIsSpentAfterItsCuts) {
+  constexpr int kPierce = 3;  // darts level 1: two darts, three cuts each
+  quietSpawners();
+  const Vec3 heroAt(2, 0, 0);
+  placeHero(heroAt);
+  std::vector<eng::Ref<eng::Entity>> row;
+  for (int k = 0; k < 6; ++k) {
+    eng::Entity& slime = spawn(content::tuning::slime.path, heroAt + Vec3(1.2f + 0.9f * float(k), 0, 0));
+    slime.get<game::guai>()->speed = 0;
+    row.emplace_back(slime);
+  }
+  frames(1);
+  constexpr float kLife = 1e6f;  // more than five seconds of cuts take, and still exact to a unit
+  for (auto& s : row) s->get<game::guai>()->life = kLife;
+  only(game::MyData::飞标, 1);
+  frames(300);
+  int cut = 0;
+  for (auto& s : row) cut += s && s->get<game::guai>()->life < kLife;
+  EXPECT_EQ(cut, kPierce);
 }
 
 // The shots a skill sends out (every one carries its lifetime), one count per frame on which new ones appeared (a volley, a strike, a wave).
