@@ -9,9 +9,12 @@
 #include "content/content.h"
 #include "engine/assets/assets.h"
 #include "engine/ui/ui_system.h"
+#include "game/battle/boss/dela_bossskill.h"
 #include "game/battle/monsters/guai.h"
 #include "game/battle/paths.h"
 #include "game/battle/skills/skilll.h"
+#include "game/battle/stage/Timee.h"
+#include "game/battle/boss/dela_bossskill.h"
 #include "game/battle/spawning/inst.h"
 #include "game/data/MyData.h"
 #include "game/data/zb.h"
@@ -35,10 +38,15 @@ class StageFixture : public WorldTest {
   void quietSpawners() {
     if (spawners.empty())
       world.forEachActiveComponent([this](eng::Component& c) {
-        if (dynamic_cast<game::inst*>(&c)) spawners.emplace_back(&c.entity());
+        // A spawner, or the gate that switches one on at its minute (a hazard's, or the horde's).
+        if (dynamic_cast<game::inst*>(&c) || dynamic_cast<game::dela_bossskill*>(&c)) spawners.emplace_back(&c.entity());
       });
     for (auto& s : spawners)
       if (s) s->setActive(false);
+    // The stage clock starts over, so that a long test never meets the boss.
+    world.forEachActiveComponent([](eng::Component& c) {
+      if (auto* clock = dynamic_cast<game::Timee*>(&c)) clock->a = 0, clock->b = 0, clock->c = 0;
+    });
     for (eng::Entity* m : world.findWithTag(game::names::kMonsterTag)) world.destroy(*m);
     frames(1);
   }
@@ -59,7 +67,7 @@ class StageFixture : public WorldTest {
   game::MyData* md = nullptr;
   game::zb* profile = nullptr;
   eng::Entity* hero = nullptr;
-  std::vector<eng::Ref<eng::Entity>> spawners;  // the stage's running spawners, switched off by quietSpawners
+  std::vector<eng::Ref<eng::Entity>> spawners;  // the stage's spawners and their gates, switched off by quietSpawners
 };
 
 }  // namespace test
