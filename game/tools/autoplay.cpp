@@ -12,6 +12,7 @@
 #include "game/battle/experience/experience.h"
 #include "game/battle/paths.h"
 #include "game/battle/shown_text.h"
+#include "game/battle/stage/corridor.h"
 #include "game/data/MyData.h"
 
 namespace game {
@@ -99,11 +100,19 @@ eng::Vec3 AutoplayBot::plan(eng::World& world) {
       pull = to / d * 0.8f;
     }
   }
+  // The walls a player sees: the wide arena's, or a corridor's, which stand much closer.
+  float arenaX = kArenaX, arenaY = kArenaY, margin = kWallMargin;
+  if (eng::Entity* e = world.find("corridor"))
+    if (auto* walls = e->get<corridor>()) {
+      arenaX = walls->halfWidth;
+      arenaY = walls->halfHeight;
+      margin = std::min(kWallMargin, 0.4f * std::min(arenaX, arenaY));
+    }
   eng::Vec3 wall(0.0f);
-  if (h.x > kArenaX - kWallMargin) wall.x -= (h.x - (kArenaX - kWallMargin)) / kWallMargin;
-  if (h.x < -kArenaX + kWallMargin) wall.x += (-kArenaX + kWallMargin - h.x) / kWallMargin;
-  if (h.y > kArenaY - kWallMargin) wall.y -= (h.y - (kArenaY - kWallMargin)) / kWallMargin;
-  if (h.y < -kArenaY + kWallMargin) wall.y += (-kArenaY + kWallMargin - h.y) / kWallMargin;
+  if (h.x > arenaX - margin) wall.x -= (h.x - (arenaX - margin)) / margin;
+  if (h.x < -arenaX + margin) wall.x += (-arenaX + margin - h.x) / margin;
+  if (h.y > arenaY - margin) wall.y -= (h.y - (arenaY - margin)) / margin;
+  if (h.y < -arenaY + margin) wall.y += (-arenaY + margin - h.y) / margin;
   // Being cornered is the usual way to die: the walls weigh as much as the crowd.
   eng::Vec3 sum = push + pull + wall * 2.0f;
   if (glm::length(push) > 0.0001f && glm::length(sum) < 0.05f) {

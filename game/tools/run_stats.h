@@ -43,7 +43,7 @@ class RunStats final : public eng::Service {
   // gold=.. stamina=.. level=..": result is victory once the boss has fallen; boss names the boss template
   // once it has come; the last three are read from the profile.
   std::string summary(eng::World& world, std::uint64_t seed) const;
-  // "tally: boss_came=.. boss_fight=.. life_max=.. level_ups_by_minute=a,b,c,d,e,boss alive_late=..
+  // "tally: boss_came=.. boss_fight=.. life_max=.. life_at_boss=.. lowest_in_fight=.. level_ups_by_minute=a,b,c,d,e,boss alive_late=..
   // damage=flame:..,darts:..,.. hurt_by=..": what the tuning tools read besides the summary line; boss_fight is the
   // seconds from the boss's arrival to its fall (-1 while it stands), damage each weapon's share of the
   // run's damage in percent.

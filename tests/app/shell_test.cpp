@@ -73,7 +73,9 @@ TEST_F(ShellTest, EveryHeadlessRunEndsWithItsSummaryLine) {
   const auto out = lines(tallied.out);
   ASSERT_EQ(out.size(), 2u) << tallied.out;
   EXPECT_EQ(out[0].rfind("run: scene=stage1 seed=3 clock=0:00 ", 0), 0u) << out[0];
-  EXPECT_EQ(out[1].rfind("tally: boss_came=-1.0 boss_fight=-1.0 life_max=300 level_ups_by_minute=0,0,0,0,0,0 ", 0), 0u)
+  EXPECT_EQ(out[1].rfind("tally: boss_came=-1.0 boss_fight=-1.0 life_max=300 life_at_boss=-1 lowest_in_fight=-1 "
+                         "level_ups_by_minute=0,0,0,0,0,0 ", 0),
+            0u)
       << out[1];
   // Without a scene the game opens on the consent screen, and says so too.
   const GameRun first = run("--headless --frames 30 --seed 3" + data);

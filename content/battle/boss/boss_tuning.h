@@ -35,11 +35,12 @@ struct BossAttacks {
   int dashDamage = 20;
   float burstWarn = 0.7f;
   int burstDamage = 18;
-  // The caster's homing and curve shots.
+  // The caster's homing and curve shots: five at a time and hard to outrun, so each one hurts less than a
+  // slam or a charge.
   float homingSpeed = 3.6f, homingLife = 6.0f;
-  int homingDamage = 12;
+  int homingDamage = 7;
   float curveSpeed = 7.0f, curveLife = 3.2f;
-  int curveDamage = 12;
+  int curveDamage = 8;
 };
 inline constexpr BossAttacks bossAttacks;
 

@@ -309,9 +309,6 @@ void buildStage(eng::World& w, const StageRow& row) {
   adButton(w, canvas, "ad_magnet", "自动拾取", game::ggjiangli::kAutoPickup, Vec2(0.0f, 1.0f), Vec2(170, -400),
            Vec2(300, 90), 34);
   adStatusLabel(w, canvas, Vec2(0.5f, 1.0f), Vec2(0, -400));
-  adButton(w, canvas, "ad_magnet", "自动拾取", game::ggjiangli::kAutoPickup, Vec2(0.0f, 1.0f), Vec2(170, -400),
-           Vec2(300, 90), 34);
-  adStatusLabel(w, canvas, Vec2(0.5f, 1.0f), Vec2(0, -400));
   buildExperienceUi(w, canvas, md);
   w.create(game::names::kRegistry).add<game::guai_arr>();
   eng::Entity& clock = *canvas.child("clock/label");

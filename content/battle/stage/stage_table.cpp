@@ -144,7 +144,7 @@ StageRow makeRow(int n) {
   r.bossLife = bossHits(n) * expectedHit(n) / bossBaseLife(r.boss);
   // The threats and the boss hit hard already: they grow slower than the crowd's touches.
   r.threatBite = 1.0f + 0.2f * float(n - 1) + 0.006f * float(n - 1) * float(n - 1);
-  r.bossBite = 1.5f * (1.0f + 0.25f * float(n - 1) + 0.01f * float(n - 1) * float(n - 1)) * (r.narrow ? corridorBite : 1.0f);
+  r.bossBite = (1.0f + 0.2f * float(n - 1) + 0.006f * float(n - 1) * float(n - 1)) * (r.narrow ? corridorBite : 1.0f);
   // The level table's first thresholds are tuned against the victory: about one win for the first level.
   // A defeat pays little, so losing alone never carries a player far past the stages it has beaten.
   r.JYmin = 15 + 5 * n;
