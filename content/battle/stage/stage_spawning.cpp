@@ -113,6 +113,10 @@ std::string stageTemplate(int n, std::string_view base) {
   return "stage/" + std::to_string(n) + "/" + std::string(base);
 }
 
+std::string hordeTemplate(int n, std::string_view base) {
+  return "stage/" + std::to_string(n) + "/horde/" + std::string(base);
+}
+
 void registerStageTemplates(eng::World& world, const StageRow& row) {
   auto& tp = world.assets().templates();
   // What the monsters fire, with the bite of who fires it: the caster's bolt the crowd's, the hazard
@@ -155,6 +159,18 @@ void registerStageTemplates(eng::World& world, const StageRow& row) {
     if (std::string_view(h.path) == tuning::kVent) add(hazard_paths::kVentSpark, false, true);
   }
   add(row.boss, true);
+  // The horde's own copies: the stage's monsters grown tougher and sharper for the end of the run.
+  for (const auto& h : row.waves) {
+    if (!h.path) continue;
+    const char* base = h.path;
+    tp.add(hordeTemplate(row.number, base), [&world, &row, base](eng::Entity& e) {
+      if (!buildMonster(world, e, base)) return;
+      strengthen(e, row.strength * row.hordeStrength, row.bite * row.hordeBite);
+      quicken<game::guai>(e, row.speed);
+      quicken<game::guai_YuanCHeng>(e, row.speed);
+      aimShotsAtStage(world, e, row.number);
+    });
+  }
   // What the boss's attacks make, with the stage's bite.
   for (const char* base : boss_paths::kAttacks)
     tp.add(stageTemplate(row.number, base), [&world, &row, base](eng::Entity& e) {
@@ -174,7 +190,7 @@ void addStageSpawners(eng::World& w, const StageRow& row, eng::Entity& clock) {
   // A hazard's or a wave's spawner waits, switched off, until its minute of the clock (in game time, so a
   // pause holds it too).
   auto join = [&](const std::string& name, const StageHazard& h, bool endsWithTheBoss) {
-    const std::string path = stageTemplate(row.number, h.path);
+    const std::string path = endsWithTheBoss ? hordeTemplate(row.number, h.path) : stageTemplate(row.number, h.path);
     if (h.fromMinute <= 0) {
       addSpawner(w, row, name, path, h.interval * row.pace, clock);
       return;

@@ -13,9 +13,12 @@ namespace content {
 // "stage/<n>/<base path>": stage n's copy of a monster, boss or boss attack template. The copy's root has
 // the base's name (boss15's copies are still named "boss15(Clone)", as its heal looks for).
 std::string stageTemplate(int n, std::string_view base);
+// "stage/<n>/horde/<base path>": stage n's tougher copy of a base monster, for the horde's waves.
+std::string hordeTemplate(int n, std::string_view base);
 void registerStageTemplates(eng::World& world, const StageRow& row);
-// The four base spawners at the row's pace, and one per hazard, switched on at its minute; on a corridor
-// they place monsters between its walls.
+// The four base spawners at the row's pace, one per hazard and one per wave of the horde, each switched on
+// at its minute (the waves' cleared when the boss comes); on a corridor they place monsters between its
+// walls.
 void addStageSpawners(eng::World& world, const StageRow& row, eng::Entity& clock);
 
 }  // namespace content

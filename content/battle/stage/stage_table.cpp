@@ -95,6 +95,9 @@ namespace {
 // How much tougher than that schedule a stage's monsters are: a player who keeps upgrading meets the
 // first wall in the twenties; one who equips nothing falls behind the schedule by stage 10, because a level
 // alone brings only 4 attack.
+// Stage 1 as it was; from stage 2 the crowd a run opens with is this much softer than the schedule.
+float opening(int n) { return n <= 1 ? 1.0f : 0.6f; }
+
 float pressure(int n) { return 1.0f + 0.15f * float(std::max(0, n - 8)); }
 
 // Each ground has its own crowd: which base monsters come more often (a factor on each one's interval:
@@ -122,8 +125,8 @@ StageRow makeRow(int n) {
   r.pace = 1.0f - 0.58f * k;  // the base interval goes from 0.6 s toward 0.25 s
   // Monster life follows the expected hit, so a stage takes about as many hits as the one before for a
   // player on schedule; their touches grow with the hero's life and armour.
-  r.strength = expectedHit(n) / expectedHit(1) * pressure(n);
-  r.bite = 1.0f + 0.3f * float(n - 1) + 0.012f * float(n - 1) * float(n - 1);
+  r.strength = opening(n) * expectedHit(n) / expectedHit(1) * pressure(n);
+  r.bite = 1.0f + 0.3f * float(n - 1) + 0.016f * float(n - 1) * float(n - 1);
   // The crowd of the stage's ground. From stage 4 the horde swells from clock minute 3 (a kind that
   // drops gems, so the late level-ups keep coming), from stage 10 from minute 4 with the other kind too,
   // and from stage 20 twice as thick: the end of a run is its hardest part.
@@ -134,6 +137,10 @@ StageRow makeRow(int n) {
   if (n >= 4) r.waves[0] = StageHazard{crowd.waves[0], 3, wave};
   if (n >= 10) r.waves[1] = StageHazard{crowd.waves[1], 4, wave};
   if (n >= 20) r.waves[2] = StageHazard{crowd.waves[0], 4, wave};
+  // The run opens gently (a hero with one weapon against the stage's crowd) and the horde that ends it is
+  // twice as tough and bites half as hard again.
+  r.hordeStrength = 2.0f;
+  r.hordeBite = 1.5f;
   r.boss = bossOf(n);
   // A corridor leaves little room to step aside: there the boss's attacks hit at 60 % (the healing dasher's
   // charge and bursts, which fill the corridor, at 35 %) and its body at a third of that.

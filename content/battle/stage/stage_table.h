@@ -29,6 +29,7 @@ struct StageRow {
   std::array<StageHazard, 4> hazards{};
   // The horde: more of the stage's own monsters, each kind with its own spawner joining at a later minute.
   std::array<StageHazard, 3> waves{};
+  float hordeStrength = 1, hordeBite = 1;  // the horde's monsters against the stage's own: life and touch
   // Each base monster's spawn interval (slime, bat, skeleton, caster) is multiplied by its entry: the
   // stage's mix. And every monster of the stage walks this much faster.
   std::array<float, 4> mix{1, 1, 1, 1};
