@@ -6,7 +6,12 @@
 #include <fstream>
 #include <string>
 
+#include "content/content.h"
 #include "e2e/game_runs.h"
+#include "engine/assets/assets.h"
+#include "game/data/paths.h"
+#include "game/data/save_file.h"
+#include "game/data/zbk.h"
 #include "game/data/zb.h"
 #include "support/fixture.h"
 
@@ -150,10 +155,33 @@ TEST_F(FlowE2eTest, ARevivedRunThatGainedALevelPaysItsDefeatOnce) {
   EXPECT_EQ(p.金币, 30);
 }
 
-// The bot plays stage 1 to its end on a fresh profile and wins (seed 1 does today; should tuning turn it
-// into a loss, pick a seed that wins): the victory pays 100 experience (a level), 2 x 0 + 10 gold and the
-// first blue item of level 0.
+// The bot plays stage 1 to its end and wins: a new player's profile, but dressed in the red items of level
+// 0 so that the win does not hang on a seed's luck (packed with huoyan-save, as a person would). The
+// victory pays what a level-0 player's does: 100 experience (a level), 2 x 0 + 10 gold and the first blue
+// item of level 0.
 TEST_F(FlowE2eTest, AWonRunPaysExperienceGoldAndAnItem) {
+  {
+    eng::World w;
+    content::registerAll(w);
+    game::zb p = *w.assets().load<game::zb>(game::records::kProfile);
+    using S = game::zb::s;
+    const std::pair<S, game::zb::zzb game::zb::*> slots[] = {{S::衣服, &game::zb::衣服}, {S::武器, &game::zb::武器},
+                                                            {S::裤子, &game::zb::裤子}, {S::手套, &game::zb::手套},
+                                                            {S::鞋子, &game::zb::鞋子}, {S::项链, &game::zb::项链}};
+    for (const auto& e : w.assets().load<game::zbk>(game::records::kCatalogue)->zb)
+      if (e.装备等级 == 0 && e.品质 == game::zb::品质::红)
+        for (auto [slot, field] : slots)
+          if (e.s == slot) p.*field = e;
+    ASSERT_TRUE(p.武器.tex && p.项链.tex) << "the catalogue has red items of level 0";
+    std::string text;
+    game::savefile::writeText(p, text);
+    const std::string json = (dir.path() / "profile.json").string();
+    std::ofstream(json) << text;
+    fs::create_directories(dir.path() / "gamesave");
+    const e2e::Ran packed = e2e::shell(e2e::besideTheTests("huoyan-save").string() + " pack " + json + " " + dir.str() +
+                                       game::savefile::kFile + " 2>&1");
+    ASSERT_EQ(packed.status, 0) << packed.out;
+  }
   const GameRun r = play(std::string(kIntoTheGame) +
                              "tap 开始战斗\n"
                              "wait scene stage1\n"
@@ -162,7 +190,7 @@ TEST_F(FlowE2eTest, AWonRunPaysExperienceGoldAndAnItem) {
                              "tap 返回\n"
                              "wait scene star\n"
                              "wait text 40\n",
-                         "--autoplay", "1");
+                         "--autoplay", "2");
   ASSERT_EQ(r.status, 0) << r.out;
   const game::zb p = saved();
   EXPECT_EQ(p.lv, 1);

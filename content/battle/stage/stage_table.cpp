@@ -17,7 +17,7 @@ namespace {
 
 // A boss's life in expected hits: fewer in the first stages, where a run's weapons are few and weak by
 // the time it comes.
-float bossHits(int n) { return std::min(110.0f, 45.0f + 15.0f * float(n - 1)); }
+float bossHits(int n) { return std::min(110.0f, 55.0f + 11.0f * float(n - 1)); }
 
 // Every stage brings at most one new kind of danger; the others return in later stages together, in turns.
 struct Threat {
