@@ -368,8 +368,9 @@ class Player {
   }
 
  private:
-  // A battle has no clock of its own: a fight that neither side wins in 15 minutes of game time is given up.
-  static constexpr int kFrameCap = 60 * 60 * 15;
+  // A battle has no clock of its own: a fight that neither side wins in 10 minutes of game time is given up
+  // (a late one at the monster cap costs some minutes of the machine's time).
+  static constexpr int kFrameCap = 60 * 60 * 10;
   static constexpr const char* kToStart = "wait scene chushi\ntap 开始游戏\nwait scene star\nwait 5\n";
 
   // No stamina left: the player comes back three hours later, or the next morning.
