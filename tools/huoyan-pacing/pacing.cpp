@@ -51,15 +51,21 @@ struct Pacing {
   double fellAt = 0;
 };
 
-Pacing play(std::uint64_t seed, const std::string& dataDir) {
-  eng::World world;
+// A quiet headless world with the game's content, the run counters, the UI and the bot, on dataDir.
+void prepare(eng::World& world, std::uint64_t seed, const std::string& dataDir) {
   world.log().setEcho(false);
   content::registerAll(world);
   world.setDataDir(dataDir);
   world.random().setSeed(seed);
-  auto& stats = world.service<game::RunStats>();
+  world.service<game::RunStats>();
   eng::ui::ui(world);
   world.service<game::AutoplayBot>();
+}
+
+Pacing play(std::uint64_t seed, const std::string& dataDir) {
+  eng::World world;
+  prepare(world, seed, dataDir);
+  auto& stats = world.service<game::RunStats>();
   world.loadScene("stage1");
   world.step(1.0f / 60);
   auto* md = world.assets().load<game::MyData>(game::records::kRunState);
@@ -141,13 +147,8 @@ bool holdWeapons(eng::World& world, game::MyData& md, int level) {
 
 Shares measure(const StageOptions& o, std::uint64_t seed, const std::string& dataDir) {
   eng::World world;
-  world.log().setEcho(false);
-  content::registerAll(world);
-  world.setDataDir(dataDir);
-  world.random().setSeed(seed);
+  prepare(world, seed, dataDir);
   auto& stats = world.service<game::RunStats>();
-  eng::ui::ui(world);
-  world.service<game::AutoplayBot>();
   if (auto* profile = world.assets().load<game::zb>(game::records::kProfile)) {
     profile->lv = o.level;
     if (o.gear >= 0) equipSet(world, *profile, o.gear);

@@ -80,6 +80,17 @@ void undoMirror(eng::Entity& e) { e.transform().setLocalRotation(glm::angleAxis(
 
 // ---------------------------------------------------------------- the charger
 
+// A hurting part of owner, named name, that is switched on only `after` seconds from the owner's making,
+// once its warning has shown.
+void hurtsAfter(eng::World& w, eng::Entity& owner, const char* name, float radius, int damage, Hurter by, float after) {
+  auto& part = owner.addChild(name);
+  hurts(w, part, radius, damage, by);
+  part.setActive(false);
+  auto& later = owner.add<game::dela_bossskill>();
+  later.dealy = after;
+  later.a = part;
+}
+
 void buildElite(eng::World& w, eng::Entity& root) {
   monster(w, root, t::elite, keys::elite);
   auto& charge = root.add<game::JIngyingcongFeng>();
@@ -162,12 +173,7 @@ void buildShieldOrbs(eng::World& w, eng::Entity& root) {
     auto& m = orb.add<game::guai_danmu2>();
     m.a = eng::AnimationCurve{{0, 1, 0, 0}, {0.55f, 1, 0, 0}, {0.6f, 0, 0, 0}};
     m.speed = 2.2f;
-    auto& sting = orb.addChild("sting");
-    hurts(w, sting, 0.2f, t::kShieldDamage, {"盾卫·光球", game::HurtKind::monster});
-    sting.setActive(false);
-    auto& later = orb.add<game::dela_bossskill>();
-    later.dealy = t::kShieldWarn;
-    later.a = sting;
+    hurtsAfter(w, orb, "sting", 0.2f, t::kShieldDamage, {"盾卫·光球", game::HurtKind::monster}, t::kShieldWarn);
     auto& look = orb.addChild("look");
     look.transform().setLocalRotation(flatAlongForward());
     additive(sprite(w, look, keys::bulletOrb, layers::kProjectiles)).color.a = 0.35f;
@@ -235,12 +241,7 @@ void buildWhirlwind(eng::World& w, eng::Entity& root) {
   root.setTag(game::names::kClearedTag);
   root.add<game::xuanfeng>().speed = t::kWhirlSpeed;
   root.add<game::lookat>();
-  auto& core = root.addChild("core");
-  hurts(w, core, 0.5f, t::kWhirlDamage, {"旋风", game::HurtKind::hazard});
-  core.setActive(false);
-  auto& later = root.add<game::dela_bossskill>();
-  later.dealy = t::kWhirlWarn;
-  later.a = core;
+  hurtsAfter(w, root, "core", 0.5f, t::kWhirlDamage, {"旋风", game::HurtKind::hazard}, t::kWhirlWarn);
   auto& spin = root.addChild("spin");
   auto sway = std::make_shared<eng::AnimationClip>("sway", true);
   sway->tween("", AnimProperty::ScaleX, 1.0f, -1.0f, 0, 0.3f).tween("", AnimProperty::ScaleX, -1.0f, 1.0f, 0.3f, 0.3f);
