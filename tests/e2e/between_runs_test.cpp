@@ -61,13 +61,7 @@ class BetweenRunsE2eTest : public ::testing::Test {
     ASSERT_EQ(p.FWFK.size(), 1u);
     weapon_ = p.a[0].name;
     rune_ = p.FWFK[0].name;
-    std::string text;
-    game::savefile::writeText(p, text);
-    const std::string json = (dir.path() / "profile.json").string();
-    std::ofstream(json) << text;
-    fs::create_directories(dir.path() / "gamesave");
-    const Ran packed = shell(tool_ + " pack " + json + " " + file());
-    ASSERT_EQ(packed.status, 0) << packed.out;
+    ASSERT_NO_FATAL_FAILURE(e2e::packProfile(p, dir.path()));
     std::string why;
     ASSERT_TRUE(game::rememberConsent(dir.str(), &why)) << why;
   }

@@ -173,14 +173,7 @@ TEST_F(FlowE2eTest, AWonRunPaysExperienceGoldAndAnItem) {
         for (auto [slot, field] : slots)
           if (e.s == slot) p.*field = e;
     ASSERT_TRUE(p.武器.tex && p.项链.tex) << "the catalogue has red items of level 0";
-    std::string text;
-    game::savefile::writeText(p, text);
-    const std::string json = (dir.path() / "profile.json").string();
-    std::ofstream(json) << text;
-    fs::create_directories(dir.path() / "gamesave");
-    const e2e::Ran packed = e2e::shell(e2e::besideTheTests("huoyan-save").string() + " pack " + json + " " + dir.str() +
-                                       game::savefile::kFile + " 2>&1");
-    ASSERT_EQ(packed.status, 0) << packed.out;
+    ASSERT_NO_FATAL_FAILURE(e2e::packProfile(p, dir.path()));
   }
   const GameRun r = play(std::string(kIntoTheGame) +
                              "tap 开始战斗\n"

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/wait.h>
 
@@ -54,6 +55,18 @@ inline game::zb savedProfile(const std::string& dataDir) {
   game::SaveRefs refs(w);
   EXPECT_TRUE(game::savefile::decodeOver(read.bytes, out, refs).ok);
   return out;
+}
+
+// Writes profile into dataDir's save file through huoyan-save pack, as a person with the tool would.
+inline void packProfile(const game::zb& profile, const std::filesystem::path& dataDir) {
+  std::string text;
+  game::savefile::writeText(profile, text);
+  const std::string json = (dataDir / "profile.json").string();
+  std::ofstream(json) << text;
+  std::filesystem::create_directories(dataDir / "gamesave");
+  const Ran packed = shell(besideTheTests("huoyan-save").string() + " pack " + json + " " + dataDir.string() +
+                           game::savefile::kFile + " 2>&1");
+  ASSERT_EQ(packed.status, 0) << packed.out;
 }
 
 }  // namespace e2e

@@ -47,13 +47,7 @@ TEST(ProgressToolE2eTest, ATrialPutsTheBagInOrderThroughTheScreensAndPlaysTheSta
     ASSERT_FALSE(p.武器.tex) << "the new player's weapon slot is empty";
     weapon = p.a[0].name;
     rune = p.FWFK[0].name;
-    std::string text;
-    game::savefile::writeText(p, text);
-    const std::string json = (from.path() / "profile.json").string();
-    std::ofstream(json) << text;
-    fs::create_directories(from.path() / "gamesave");
-    const e2e::Ran packed = e2e::shell(save + " pack " + json + " " + from.str() + game::savefile::kFile + " 2>&1");
-    ASSERT_EQ(packed.status, 0) << packed.out;
+    ASSERT_NO_FATAL_FAILURE(e2e::packProfile(p, from.path()));
     std::string why;
     ASSERT_TRUE(game::rememberConsent(from.str(), &why)) << why;
   }

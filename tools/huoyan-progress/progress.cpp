@@ -285,8 +285,6 @@ class Player {
       auto played = play(*p, stage, r);
       if (!played) break;
       RunRecord& rec = *played;
-      auto after = profile();
-      if (!after) break;
       // The run took its clock time, the panels a minute more.
       clock_.minutes += long((rec.bossCame + std::max(0.0, rec.bossFight) + 60) / 60) + 1;
       if (rec.stage > best_) {  // an attempt at the frontier

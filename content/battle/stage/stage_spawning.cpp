@@ -40,18 +40,21 @@ void scaleLife(eng::Entity& root, float f) {
   if (auto* c = root.get<C>()) c->life *= f;
 }
 
-// Every contact damage in the tree times `bite`, rounded, at least 1.
+// A contact damage times f, rounded, at least 1.
+void scaleDamage(game::hitn& h, float f) { h.h = std::max(1, int(std::lround(float(h.h) * f))); }
+
+// Every contact damage in the tree times `bite`.
 void sharpen(eng::Entity& root, float bite) {
-  for (auto* h : root.getAllInChildren<game::hitn>(true)) h->h = std::max(1, int(std::lround(float(h->h) * bite)));
+  for (auto* h : root.getAllInChildren<game::hitn>(true)) scaleDamage(*h, bite);
 }
 
-// Tougher life and harder touches; what a monster's attacks make stays as it is. A boss's heal grows with
-// its life, so it mends the same share of it.
 template <class C>
 void quicken(eng::Entity& root, float f) {
   if (auto* c = root.get<C>()) c->speed *= f;
 }
 
+// Tougher life and harder touches; what a monster's attacks make stays as it is. A boss's heal grows with
+// its life, so it mends the same share of it.
 void strengthen(eng::Entity& root, float life, float bite) {
   scaleLife<game::guai>(root, life);
   scaleLife<game::guai_YuanCHeng>(root, life);
@@ -65,31 +68,31 @@ void strengthen(eng::Entity& root, float life, float bite) {
   sharpen(root, bite);
 }
 
-// The stage's boss makes the stage's copies of its attacks (where the stage has one).
+// A reference to a template, moved to the stage's copy of it where the stage has one.
+void aimAtStage(eng::TemplateStore& tp, eng::Ref<eng::Entity>& made, int stage) {
+  std::string_view base = tp.pathOf(made.get());
+  if (base.empty()) return;
+  std::string path = stageTemplate(stage, base);
+  if (tp.has(path)) made = tp.ref(path);
+}
+
+// The stage's boss makes the stage's copies of its attacks.
 void aimAttacksAtStage(eng::World& w, eng::Entity& root, int stage) {
   auto& tp = w.assets().templates();
   for (auto* skills : root.getAllInChildren<game::BossSkill>(true))
-    for (auto* attack : {&skills->skill01, &skills->skill02, &skills->skill03, &skills->skill04}) {
-      std::string_view base = tp.pathOf(attack->get());
-      if (base.empty()) continue;
-      std::string path = stageTemplate(stage, base);
-      if (tp.has(path)) *attack = tp.ref(path);
-    }
+    for (auto* attack : {&skills->skill01, &skills->skill02, &skills->skill03, &skills->skill04}) aimAtStage(tp, *attack, stage);
 }
 
-// A stage's monster fires the stage's own copies of its shots.
-void aimShotsAtStage(eng::World& w, eng::Entity& root, int stage) {
+// A stage's monster, tougher, sharper and at the stage's walk, firing the stage's own copies of its shots.
+void dressMonster(eng::World& w, eng::Entity& root, const StageRow& row, float life, float bite) {
+  strengthen(root, life, bite);
+  quicken<game::guai>(root, row.speed);
+  quicken<game::guai_YuanCHeng>(root, row.speed);
   auto& tp = w.assets().templates();
-  auto aim = [&](eng::Ref<eng::Entity>& shot) {
-    std::string_view base = tp.pathOf(shot.get());
-    if (base.empty()) return;
-    std::string path = stageTemplate(stage, base);
-    if (tp.has(path)) shot = tp.ref(path);
-  };
-  for (auto* c : root.getAllInChildren<game::guai_butt>(true)) aim(c->a);
-  for (auto* c : root.getAllInChildren<game::guai_pendu>(true)) aim(c->a);
-  for (auto* c : root.getAllInChildren<game::Hudun>(true)) aim(c->a);
-  for (auto* c : root.getAllInChildren<game::guangqiuguai>(true)) aim(c->obj);
+  for (auto* c : root.getAllInChildren<game::guai_butt>(true)) aimAtStage(tp, c->a, row.number);
+  for (auto* c : root.getAllInChildren<game::guai_pendu>(true)) aimAtStage(tp, c->a, row.number);
+  for (auto* c : root.getAllInChildren<game::Hudun>(true)) aimAtStage(tp, c->a, row.number);
+  for (auto* c : root.getAllInChildren<game::guangqiuguai>(true)) aimAtStage(tp, c->obj, row.number);
 }
 
 eng::Entity& addSpawner(eng::World& w, const StageRow& row, const std::string& name, const std::string& path,
@@ -135,7 +138,7 @@ void registerStageTemplates(eng::World& world, const StageRow& row) {
       if (isBoss) {
         if (!buildBoss(world, e, base)) return;
         strengthen(e, row.bossLife, row.bossBite);
-        if (auto* touch = e.get<game::hitn>()) touch->h = std::max(1, int(std::lround(float(touch->h) * row.bossTouch)));
+        if (auto* touch = e.get<game::hitn>()) scaleDamage(*touch, row.bossTouch);
         aimAttacksAtStage(world, e, row.number);
         return;
       }
@@ -143,10 +146,7 @@ void registerStageTemplates(eng::World& world, const StageRow& row) {
       // vent through the stage's own copy of its sparks.
       if (buildMonster(world, e, base) || buildHazardMonster(world, e, base) ||
           buildHazard(world, e, base, stageTemplate(row.number, hazard_paths::kVentSpark))) {
-        strengthen(e, row.strength, isThreat ? row.threatBite : row.bite);
-        quicken<game::guai>(e, row.speed);
-        quicken<game::guai_YuanCHeng>(e, row.speed);
-        aimShotsAtStage(world, e, row.number);
+        dressMonster(world, e, row, row.strength, isThreat ? row.threatBite : row.bite);
       } else {
         world.log().error("ASSET: stage " + std::to_string(row.number) + " has no builder for \"" + base + "\"");
       }
@@ -164,11 +164,7 @@ void registerStageTemplates(eng::World& world, const StageRow& row) {
     if (!h.path) continue;
     const char* base = h.path;
     tp.add(hordeTemplate(row.number, base), [&world, &row, base](eng::Entity& e) {
-      if (!buildMonster(world, e, base)) return;
-      strengthen(e, row.strength * row.hordeStrength, row.bite * row.hordeBite);
-      quicken<game::guai>(e, row.speed);
-      quicken<game::guai_YuanCHeng>(e, row.speed);
-      aimShotsAtStage(world, e, row.number);
+      if (buildMonster(world, e, base)) dressMonster(world, e, row, row.strength * row.hordeStrength, row.bite * row.hordeBite);
     });
   }
   // What the boss's attacks make, with the stage's bite.
@@ -189,8 +185,7 @@ void addStageSpawners(eng::World& w, const StageRow& row, eng::Entity& clock) {
   }
   // A hazard's or a wave's spawner waits, switched off, until its minute of the clock (in game time, so a
   // pause holds it too).
-  auto join = [&](const std::string& name, const StageHazard& h, bool endsWithTheBoss) {
-    const std::string path = endsWithTheBoss ? hordeTemplate(row.number, h.path) : stageTemplate(row.number, h.path);
+  auto join = [&](const std::string& name, const StageHazard& h, const std::string& path, bool endsWithTheBoss) {
     if (h.fromMinute <= 0) {
       addSpawner(w, row, name, path, h.interval * row.pace, clock);
       return;
@@ -205,9 +200,9 @@ void addStageSpawners(eng::World& w, const StageRow& row, eng::Entity& clock) {
   };
   // The horde's waves end when the boss comes: the fight is the boss's, with the stage's usual crowd.
   for (const auto& h : row.hazards)
-    if (h.path) join(std::string("spawner_") + h.path, h, false);
+    if (h.path) join(std::string("spawner_") + h.path, h, stageTemplate(row.number, h.path), false);
   for (const auto& h : row.waves)
-    if (h.path) join(std::string("wave_") + h.path, h, true);
+    if (h.path) join(std::string("wave_") + h.path, h, hordeTemplate(row.number, h.path), true);
 }
 
 }  // namespace content

@@ -11,6 +11,7 @@
 #include "content/battle/hazards/hazard_tuning.h"
 #include "content/battle/run_end/run_end_content.h"
 #include "content/battle/tuning.h"
+#include "game/battle/boss/boss.h"
 
 namespace content {
 namespace {
@@ -73,9 +74,9 @@ const char* bossOf(int n) {
 }
 
 // The life a boss kind starts a fight with before the stage scales it (the brute's start multiplies its
-// scene value by 8.35).
+// scene value).
 float bossBaseLife(const char* path) {
-  if (std::string_view(path) == boss_paths::kBrute) return tuning::bruteBoss.life * 8.35f;
+  if (std::string_view(path) == boss_paths::kBrute) return tuning::bruteBoss.life * game::boss::kLifeFactor;
   if (std::string_view(path) == boss_paths::kCaster) return tuning::casterBoss.life;
   return tuning::dasherBoss.life;
 }
@@ -92,12 +93,12 @@ float expectedHit(int n) {
 
 namespace {
 
-// How much tougher than that schedule a stage's monsters are: a player who keeps upgrading meets the
-// first wall in the twenties; one who equips nothing falls behind the schedule by stage 10, because a level
-// alone brings only 4 attack.
 // Stage 1 as it was; from stage 2 the crowd a run opens with is this much softer than the schedule.
 float opening(int n) { return n <= 1 ? 1.0f : 0.6f; }
 
+// How much tougher than that schedule a stage's monsters are: a player who keeps upgrading meets the
+// first wall in the thirties; one who equips nothing falls behind the schedule by stage 10, because a level
+// alone brings only 4 attack.
 float pressure(int n) { return 1.0f + 0.15f * float(std::max(0, n - 8)); }
 
 // Each ground has its own crowd: which base monsters come more often (a factor on each one's interval:
@@ -146,12 +147,12 @@ StageRow makeRow(int n) {
   // charge and bursts, which fill the corridor, at 35 %) and its body at a third of that.
   r.bossTouch = r.narrow ? 0.35f : 1.0f;
   const float corridorBite = n == 15 ? 0.35f : 0.6f;
-  // A boss takes at most one hit every 0.15 s and in play one to three a second: its life is 45 to 110
+  // A boss takes at most one hit every 0.15 s and in play one to three a second: its life is 55 to 110
   // expected hits, a fight of 20 to 60 s on schedule.
   r.bossLife = bossHits(n) * expectedHit(n) / bossBaseLife(r.boss);
   // The threats and the boss hit hard already: they grow slower than the crowd's touches.
   r.threatBite = 1.0f + 0.2f * float(n - 1) + 0.006f * float(n - 1) * float(n - 1);
-  r.bossBite = (1.0f + 0.2f * float(n - 1) + 0.006f * float(n - 1) * float(n - 1)) * (r.narrow ? corridorBite : 1.0f);
+  r.bossBite = r.threatBite * (r.narrow ? corridorBite : 1.0f);
   // The level table's first thresholds are tuned against the victory: about one win for the first level.
   // A defeat pays little, so losing alone never carries a player far past the stages it has beaten.
   r.JYmin = 15 + 5 * n;

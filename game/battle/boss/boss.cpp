@@ -7,10 +7,6 @@
 
 namespace game {
 
-namespace {
-constexpr float kLifeFactor = 8.35f;
-}
-
 void boss::start() { life *= kLifeFactor; }
 
 void boss::update() {

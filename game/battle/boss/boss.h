@@ -13,6 +13,7 @@ struct MyData;
 // 1 from a hit: at 1 it dies over 4 s with its death effect, and then writes 0, the run's win. While it
 // dies it neither attacks nor hurts by touch.
 struct boss : eng::ComponentOf<boss> {
+  static constexpr float kLifeFactor = 8.35f;  // the scene's life is multiplied by this at start
   float speed = 1;
   float life = 5;
   float time = 0;
